@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class FieldBinder;
+class Collider2D;
+struct Collision2D;
+
+// A behaviour attached to a GameObject. Every hook is empty by default; the engine calls them:
+//  Awake       once, when the object is first active in a loaded or instantiated scene (even if disabled)
+//  OnEnable    each time it becomes enabled while its object is active in the hierarchy
+//  Start       once, before its first FixedUpdate or Update
+//  FixedUpdate every fixed step (1/60 s of scaled time), before the physics simulation of that step
+//  Update      every frame;  LateUpdate  every frame, after all updates and tweens
+//  OnDisable   when it stops being enabled and active;  OnDestroy  once, when its object or it is destroyed
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool value);
+    // Enabled, and its object active in the hierarchy of a running scene.
+    bool isActiveAndEnabled() const { return _live; }
+
+    // Designer-set fields, by their field names; used by scene and asset loading.
+    virtual void Bind(FieldBinder& binder);
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+
+    // Reports of the physics step, delivered after it (see the physics docs for which pairs report).
+    virtual void OnTriggerEnter2D(Collider2D& other);
+    virtual void OnTriggerExit2D(Collider2D& other);
+    virtual void OnCollisionEnter2D(const Collision2D& collision);
+    virtual void OnCollisionExit2D(const Collision2D& collision);
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class Scene;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _live = false;  // OnEnable delivered and OnDisable not yet
+    bool _destroyed = false;
+    int32_t _updateSlot = -1;  // index in the engine's update list while live
+};
+
+}  // namespace engine

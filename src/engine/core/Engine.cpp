@@ -1,0 +1,266 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/GameError.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+// A fraction of a step that float rounding may leave in the accumulator; it still counts as a whole step.
+constexpr double kStepTolerance = 1e-7;
+
+template <class Hook>
+void Guarded(Hook&& hook) {
+    try {
+        hook();
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+}  // namespace
+
+Engine::Engine() : _scenes(std::make_unique<SceneManager>()) {
+    if (_current != nullptr) {
+        throw GameError("An engine is already running");
+    }
+    _current = this;
+    Time::Reset();
+}
+
+Engine::~Engine() {
+    _scenes.reset();
+    _systems.clear();
+    _current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (_current == nullptr) {
+        throw GameError("No engine is running");
+    }
+    return *_current;
+}
+
+void Engine::RunFrames(int count, float unscaledDelta) {
+    for (int i = 0; i < count && !_quitRequested; ++i) {
+        RunFrame(unscaledDelta);
+    }
+}
+
+void Engine::RunFrame(float unscaledDelta) {
+    Time::_unscaledDeltaTime = unscaledDelta;
+    Time::_unscaledTime += unscaledDelta;
+    Time::_deltaTime = std::min(unscaledDelta, Time::kMaximumDeltaTime) * Time::_timeScale;
+    Time::_time += Time::_deltaTime;
+    ++Time::_frameCount;
+
+    for (auto& system : _systems) {
+        system->OnPlatformEvents();
+    }
+    for (auto& system : _systems) {
+        system->OnPointerRouting();
+    }
+    RunFixedSteps();
+
+    RunPendingStarts();
+    ForEachLive(&Component::Update);
+    for (auto& system : _systems) {
+        system->OnUpdate();
+    }
+    for (auto& system : _systems) {
+        system->OnTweens();
+    }
+    ForEachLive(&Component::LateUpdate);
+    for (auto& system : _systems) {
+        system->OnLateUpdate();
+    }
+    for (auto& system : _systems) {
+        system->OnRender();
+    }
+
+    ProcessDestroyQueue();
+    CompactLive();
+    for (auto& system : _systems) {
+        system->OnEndOfFrame();
+    }
+    _input.BeginFrame();
+}
+
+void Engine::RunFixedSteps() {
+    constexpr double step = Time::kFixedDeltaTime;
+    _fixedAccumulator += Time::_deltaTime;
+    while (_fixedAccumulator + kStepTolerance >= step) {
+        _fixedAccumulator = std::max(0.0, _fixedAccumulator - step);
+        Time::_fixedTime += step;
+        ++Time::_fixedStepCount;
+        Time::_inFixedStep = true;
+        RunPendingStarts();
+        ForEachLive(&Component::FixedUpdate);
+        for (auto& system : _systems) {
+            system->OnPhysicsStep();
+        }
+        for (auto& system : _systems) {
+            system->OnPhysicsReports();
+        }
+        Time::_inFixedStep = false;
+    }
+}
+
+void Engine::AddLive(Component& component) {
+    component._updateSlot = static_cast<int32_t>(_live.size());
+    _live.push_back(&component);
+    if (!component._started) {
+        _pendingStart.push_back(&component);
+    }
+}
+
+void Engine::RemoveLive(Component& component) {
+    if (component._updateSlot >= 0) {
+        _live[static_cast<size_t>(component._updateSlot)] = nullptr;
+        component._updateSlot = -1;
+        _liveHasHoles = true;
+    }
+    auto pending = std::find(_pendingStart.begin(), _pendingStart.end(), &component);
+    if (pending != _pendingStart.end()) {
+        _pendingStart.erase(pending);
+    }
+}
+
+void Engine::RunPendingStarts() {
+    while (!_pendingStart.empty()) {
+        Component* component = _pendingStart.front();
+        _pendingStart.erase(_pendingStart.begin());
+        if (component->_live && !component->_started) {
+            component->_started = true;
+            Guarded([&] { component->Start(); });
+        }
+    }
+}
+
+void Engine::ForEachLive(void (Component::*hook)()) {
+    // Components that become live during the walk wait for the next one.
+    const size_t count = _live.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = _live[i];
+        if (component != nullptr && component->_started) {
+            Guarded([&] { (component->*hook)(); });
+        }
+    }
+}
+
+void Engine::CompactLive() {
+    if (!_liveHasHoles) {
+        return;
+    }
+    size_t kept = 0;
+    for (Component* component : _live) {
+        if (component != nullptr) {
+            component->_updateSlot = static_cast<int32_t>(kept);
+            _live[kept++] = component;
+        }
+    }
+    _live.resize(kept);
+    _liveHasHoles = false;
+}
+
+void Engine::QueueDestroy(GameObject& object) {
+    if (!object._destroyRequested) {
+        object._destroyRequested = true;
+        _destroyObjects.push_back(&object);
+    }
+}
+
+void Engine::QueueDestroy(Component& component) {
+    if (std::find(_destroyComponents.begin(), _destroyComponents.end(), &component) == _destroyComponents.end()) {
+        _destroyComponents.push_back(&component);
+    }
+}
+
+void Engine::ForgetQueued(const Scene& scene) {
+    std::erase_if(_destroyObjects, [&](GameObject* object) { return &object->scene() == &scene; });
+    std::erase_if(_destroyComponents, [&](Component* component) { return &component->gameObject().scene() == &scene; });
+}
+
+void Engine::ProcessDestroyQueue() {
+    // OnDestroy may destroy more: keep going until nothing is queued.
+    while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
+        std::vector<Component*> components = std::move(_destroyComponents);
+        _destroyComponents.clear();
+        for (Component* component : components) {
+            // Skip components whose object is about to go anyway; the object's destruction handles them.
+            if (!component->gameObject()._destroyRequested) {
+                DestroyNow(*component);
+            }
+        }
+        std::vector<GameObject*> objects = std::move(_destroyObjects);
+        _destroyObjects.clear();
+        for (GameObject* object : objects) {
+            DestroyNow(*object);
+        }
+    }
+}
+
+void Engine::DestroyNow(Component& component) {
+    if (component._destroyed) {
+        return;
+    }
+    GameObject& owner = component.gameObject();
+    component._destroyed = true;
+    if (component._live) {
+        component._live = false;
+        RemoveLive(component);
+        Guarded([&] { component.OnDisable(); });
+    }
+    if (component._awoken) {
+        Guarded([&] { component.OnDestroy(); });
+    }
+    std::erase_if(owner._components, [&](const auto& held) { return held.get() == &component; });
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    // The object may be gone already: a queued child of a destroyed parent goes with the parent.
+    std::vector<GameObject*> subtree;
+    auto collect = [&](auto& self, GameObject& node) -> void {
+        subtree.push_back(&node);
+        for (Transform* child : node.transform().children()) {
+            self(self, child->gameObject());
+        }
+    };
+    collect(collect, object);
+    for (GameObject* node : subtree) {
+        node->_destroyed = true;
+        node->_destroyRequested = true;
+    }
+    object.RefreshHierarchy();
+    for (GameObject* node : subtree) {
+        for (const auto& component : node->_components) {
+            if (component->_awoken && !component->_destroyed) {
+                component->_destroyed = true;
+                Guarded([&] { component->OnDestroy(); });
+            }
+        }
+    }
+    // Forget queued requests for parts of this subtree before they dangle.
+    std::erase_if(_destroyObjects, [&](GameObject* queued) {
+        return std::find(subtree.begin(), subtree.end(), queued) != subtree.end();
+    });
+    std::erase_if(_destroyComponents, [&](Component* queued) {
+        return std::find(subtree.begin(), subtree.end(), &queued->gameObject()) != subtree.end();
+    });
+    if (object.transform().parent() != nullptr) {
+        auto& siblings = object.transform().parent()->_children;
+        siblings.erase(std::find(siblings.begin(), siblings.end(), &object.transform()));
+        object.transform()._parent = nullptr;
+    }
+    Scene& scene = object.scene();
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        (*it)->_components.clear();
+    }
+    std::erase_if(scene._objects, [&](const auto& held) { return held->_destroyed; });
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+// The engine's log: three levels, plain text lines without prefixes.
+class Log {
+public:
+    template <class... Args>
+    static void Info(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void Warning(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void Error(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    static void Write(LogLevel level, std::string_view line);
+    // Lines below this level are dropped (the headless runner keeps its stdout for traces).
+    static void SetMinimumLevel(LogLevel level);
+};
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+// Collects every line written while it lives, for tests that assert log output. Nests.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& lines() const { return _lines; }
+    bool Contains(LogLevel level, std::string_view text) const;
+    size_t Count(std::string_view text) const;
+    void Clear() { _lines.clear(); }
+
+private:
+    friend class Log;
+    std::vector<LogLine> _lines;
+    LogCapture* _outer;
+};
+
+}  // namespace engine
