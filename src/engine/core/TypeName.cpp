@@ -12,6 +12,10 @@ std::string PlainTypeName(const std::type_info& type) {
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
     std::string full = status == 0 && demangled ? demangled.get() : type.name();
+    for (size_t at = full.find("(anonymous namespace)::"); at != std::string::npos;
+         at = full.find("(anonymous namespace)::")) {
+        full.erase(at, 23);
+    }
     // Drop every namespace qualifier, also inside template arguments: "a::B<c::D>" -> "B<D>".
     std::string plain;
     size_t segmentStart = 0;
