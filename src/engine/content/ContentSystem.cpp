@@ -1,0 +1,71 @@
+#include "engine/content/ContentSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/TypeName.h"
+#include "engine/data/AssetLoaders.h"
+#include "engine/data/SceneLoader.h"
+
+namespace engine {
+
+Scene* SceneHandle::scene() const {
+    Engine* engine = Engine::TryCurrent();
+    return engine != nullptr && _handle != 0 ? engine->scenes().FindByHandle(_handle) : nullptr;
+}
+
+ContentSystem::ContentSystem(Catalogue catalogue) : _catalogue(std::move(catalogue)) { IAssetResolver::SetCurrent(this); }
+
+ContentSystem::~ContentSystem() {
+    if (IAssetResolver::Current() == this) {
+        IAssetResolver::SetCurrent(nullptr);
+    }
+}
+
+const ResourceLocation& ContentSystem::Require(std::string_view address) const {
+    const ResourceLocation* location = _catalogue.Find(address);
+    if (location == nullptr) {
+        throw GameError("No catalogue entry for address \"" + std::string(address) + "\"");
+    }
+    return *location;
+}
+
+std::shared_ptr<Asset> ContentSystem::LoadAsset(std::string_view address) {
+    auto cached = _loaded.find(std::string(address));
+    if (cached != _loaded.end()) {
+        if (auto alive = cached->second.lock()) {
+            return alive;
+        }
+    }
+    const ResourceLocation& location = Require(address);
+    const AssetLoaders::Loader* loader = AssetLoaders::Instance().Find(location.kind);
+    if (loader == nullptr) {
+        throw GameError("Address \"" + location.address + "\" has kind \"" + location.kind +
+                        "\", which can't be loaded as an asset");
+    }
+    std::shared_ptr<Asset> asset = (*loader)(location.file, *this);
+    asset->SetAddress(location.address);
+    _loaded[location.address] = asset;
+    return asset;
+}
+
+bool ContentSystem::IsLoaded(std::string_view address) const {
+    auto cached = _loaded.find(std::string(address));
+    return cached != _loaded.end() && !cached->second.expired();
+}
+
+SceneHandle ContentSystem::LoadScene(std::string_view address) {
+    const ResourceLocation& location = Require(address);
+    if (location.kind != "scene") {
+        throw GameError("Address \"" + location.address + "\" is a " + location.kind + ", not a scene");
+    }
+    Scene& scene = LoadSceneFile(Engine::Current().scenes(), location.file, location.address, this);
+    scene.Run();
+    return SceneHandle(scene.handle(), location.address);
+}
+
+void ContentSystem::UnloadScene(const SceneHandle& handle) {
+    if (Scene* scene = handle.scene()) {
+        Engine::Current().scenes().UnloadScene(*scene);
+    }
+}
+
+}  // namespace engine
