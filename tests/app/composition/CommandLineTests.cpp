@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "app/composition/CommandLine.h"
+
+namespace clamber {
+namespace {
+
+TEST(CommandLineTest, ReadsEveryDevelopmentOption) {
+    CommandLine line = CommandLine::Parse({"--scene", "scenes/dev/movement_lab", "--headless", "--frames", "120",
+                                           "--screenshot", "out.png", "--data-dir", "/tmp/d", "--seed", "42",
+                                           "--input", "taps.input", "--trace", "Player"});
+    EXPECT_EQ(line.scene, "scenes/dev/movement_lab");
+    EXPECT_TRUE(line.headless);
+    EXPECT_EQ(line.frames, 120);
+    EXPECT_EQ(line.screenshot, "out.png");
+    EXPECT_EQ(line.dataDir, "/tmp/d");
+    EXPECT_EQ(line.seed, 42u);
+    EXPECT_EQ(line.input, "taps.input");
+    EXPECT_EQ(line.trace, "Player");
+}
+
+TEST(CommandLineTest, RejectsWhatItCantUse) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "ten"}, "--frames needs a whole number of at least 0, not \"ten\""},
+        {{"--frames", "-1"}, "--frames needs a whole number of at least 0, not \"-1\""},
+        {{"--seed", "99999999999"}, "--seed must fit in 32 bits"},
+        {{"--fly"}, "unknown option \"--fly\""},
+    };
+    for (const auto& [arguments, message] : cases) {
+        try {
+            CommandLine::Parse(arguments);
+            ADD_FAILURE() << arguments[0];
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace clamber

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/content/ContentSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/data/DataAsset.h"
+#include "engine/data/FieldBinder.h"
+#include "engine/data/LoadError.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+class Speed : public DataAsset {
+public:
+    float value = 0;
+    void Bind(FieldBinder& binder) override { binder.Field("value", value); }
+};
+
+class CatalogueTest : public ::testing::Test {
+protected:
+    CatalogueTest() {
+        TypeRegistry::Instance().RegisterDataAsset<Speed>("Speed");
+        std::filesystem::create_directories(folder / "levels");
+        Write("levels/jungle1.json", R"({"objects": [{"id": "start"}]})");
+        Write("levels/jungle2.json", R"({"objects": [{"id": "start"}]})");
+        Write("levels/snow1.json", R"({"objects": [{"id": "start"}]})");
+        Write("levels/broken.json", R"({"objects": [{"id": "start", "components": [{"type": "Nope"}]}]})");
+        Write("fast.json", R"({"type": "Speed", "value": 9})");
+    }
+    ~CatalogueTest() override { std::filesystem::remove_all(folder); }
+
+    void Write(const std::string& name, const std::string& text) { std::ofstream(folder / name) << text; }
+    std::string Catalog(const std::string& entries) {
+        Write("catalogue.json", "{\"entries\": [" + entries + "]}");
+        return (folder / "catalogue.json").string();
+    }
+    std::string Standard() {
+        return Catalog(R"(
+            {"address": "Jungle/Level1", "labels": ["Jungle", "Level"], "kind": "scene", "file": "levels/jungle1.json"},
+            {"address": "Jungle/Level2", "labels": ["Jungle", "Level"], "kind": "scene", "file": "levels/jungle2.json"},
+            {"address": "Snow/Level1", "labels": ["Snow", "Level"], "kind": "scene", "file": "levels/snow1.json"},
+            {"address": "Broken", "kind": "scene", "file": "levels/broken.json"},
+            {"address": "data/fast", "kind": "data", "file": "fast.json"})");
+    }
+
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("clamber-catalogue-" + std::string(::testing::UnitTest::GetInstance()
+                                                                           ->current_test_info()
+                                                                           ->name()));
+};
+
+TEST_F(CatalogueTest, LocateReturnsEntriesCarryingEveryKeyInOrder) {
+    Catalogue catalogue = Catalogue::LoadFile(Standard());
+    auto addresses = [&](const std::vector<std::string>& keys) {
+        std::vector<std::string> found;
+        for (const auto* location : catalogue.Locate(keys)) {
+            found.push_back(location->address);
+        }
+        return found;
+    };
+    EXPECT_EQ(addresses({"Jungle", "Level"}), (std::vector<std::string>{"Jungle/Level1", "Jungle/Level2"}));
+    EXPECT_EQ(addresses({"Level"}).size(), 3u);
+    EXPECT_EQ(addresses({"Snow/Level1"}), (std::vector<std::string>{"Snow/Level1"})) << "an address is a key too";
+    EXPECT_TRUE(addresses({"Jungle", "Snow"}).empty());
+}
+
+struct BrokenCatalogue {
+    const char* name;
+    const char* entries;
+    const char* problem;
+};
+
+class BrokenCatalogueTest : public CatalogueTest, public ::testing::WithParamInterface<BrokenCatalogue> {};
+
+TEST_P(BrokenCatalogueTest, IsRejectedNamingTheEntry) {
+    std::string path = Catalog(GetParam().entries);
+    try {
+        Catalogue::LoadFile(path);
+        FAIL();
+    } catch (const LoadError& error) {
+        EXPECT_EQ(std::string(error.what()), path + ": " + GetParam().problem);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, BrokenCatalogueTest,
+    ::testing::Values(
+        BrokenCatalogue{"DuplicateAddress",
+                        R"({"address": "a", "kind": "data", "file": "fast.json"},
+                           {"address": "a", "kind": "data", "file": "fast.json"})",
+                        "a: duplicate address \"a\""},
+        BrokenCatalogue{"MissingFile", R"({"address": "a", "kind": "data", "file": "nowhere.json"})",
+                        "a: file \"nowhere.json\" doesn't exist"},
+        BrokenCatalogue{"FileOutsideTheFolder", R"({"address": "a", "kind": "data", "file": "../etc/passwd"})",
+                        "a: file \"../etc/passwd\" must stay inside the assets folder"},
+        BrokenCatalogue{"MissingKind", R"({"address": "a", "file": "fast.json"})",
+                        "a: \"kind\" must be a non-empty string"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CatalogueTest, AssetsAreSharedWhileHeldAndReleasedWithTheirLastHandle) {
+    Engine engine;
+    auto& content = engine.AddSystem(std::make_unique<ContentSystem>(Catalogue::LoadFile(Standard())));
+    AssetHandle<Speed> first = content.Load<Speed>("data/fast");
+    AssetHandle<Speed> second = content.Load<Speed>("data/fast");
+    EXPECT_EQ(first.get(), second.get());
+    EXPECT_FLOAT_EQ(first->value, 9.0f);
+    first.Release();
+    EXPECT_TRUE(content.IsLoaded("data/fast"));
+    second.Release();
+    EXPECT_FALSE(content.IsLoaded("data/fast"));
+    EXPECT_THROW(content.Load<Speed>("data/missing"), GameError);
+    try {
+        content.LoadAsset("data/missing");
+    } catch (const GameError& error) {
+        EXPECT_STREQ(error.what(), "No catalogue entry for address \"data/missing\"");
+    }
+}
+
+TEST_F(CatalogueTest, ScenesLoadAdditivelyAndUnloadThroughTheirHandle) {
+    Engine engine;
+    auto& content = engine.AddSystem(std::make_unique<ContentSystem>(Catalogue::LoadFile(Standard())));
+    SceneHandle one = content.LoadScene("Jungle/Level1");
+    SceneHandle two = content.LoadScene("Snow/Level1");
+    ASSERT_TRUE(one.valid());
+    EXPECT_TRUE(one.scene()->isRunning());
+    EXPECT_EQ(engine.scenes().scenes().size(), 2u);
+    content.UnloadScene(one);
+    EXPECT_FALSE(one.valid());
+    EXPECT_TRUE(two.valid());
+    EXPECT_THROW(content.LoadScene("Broken"), LoadError);
+    EXPECT_EQ(engine.scenes().scenes().size(), 1u) << "a broken scene leaves nothing behind";
+    EXPECT_THROW(content.LoadScene("data/fast"), GameError) << "not a scene";
+}
+
+}  // namespace
+}  // namespace engine
