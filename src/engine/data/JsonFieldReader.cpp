@@ -202,7 +202,9 @@ size_t JsonFieldReader::BeginList(size_t) {
 
 void JsonFieldReader::BeginElement(size_t index) {
     const nlohmann::json& element = Current()[index];
-    _frames.push_back({&element, "[" + std::to_string(index) + "]", {}});
+    std::string label = "[";
+    label.append(std::to_string(index)).push_back(']');
+    _frames.push_back({&element, std::move(label), {}});
 }
 
 void JsonFieldReader::EndElement() { _frames.pop_back(); }
