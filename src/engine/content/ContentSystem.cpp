@@ -62,6 +62,17 @@ SceneHandle ContentSystem::LoadScene(std::string_view address) {
     return SceneHandle(scene.handle(), location.address);
 }
 
+engine::Task<SceneHandle> ContentSystem::LoadSceneAsync(std::string address) {
+    Require(address);
+    co_await NextFrame();
+    co_return LoadScene(address);
+}
+
+engine::Task<> ContentSystem::UnloadSceneAsync(SceneHandle handle) {
+    co_await NextFrame();
+    UnloadScene(handle);
+}
+
 void ContentSystem::UnloadScene(const SceneHandle& handle) {
     if (Scene* scene = handle.scene()) {
         Engine::Current().scenes().UnloadScene(*scene);

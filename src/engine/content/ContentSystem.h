@@ -13,6 +13,8 @@
 #include "engine/core/GameError.h"
 #include "engine/core/TypeName.h"
 #include "engine/data/AssetResolver.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/tasks/Task.h"
 
 namespace engine {
 
@@ -44,6 +46,17 @@ public:
     // Loads a scene additively and starts it. Throws LoadError for a broken file (no scene is left behind).
     SceneHandle LoadScene(std::string_view address);
     void UnloadScene(const SceneHandle& handle);
+
+    // The same, completing on a later frame, as loading from a device's storage does: nothing of the scene
+    // runs in the frame that asked for it. An unknown address fails the task at once.
+    engine::Task<SceneHandle> LoadSceneAsync(std::string address);
+    engine::Task<> UnloadSceneAsync(SceneHandle handle);
+    template <class T>
+    engine::Task<AssetHandle<T>> LoadAssetAsync(std::string address) {
+        Require(address);
+        co_await NextFrame();
+        co_return Load<T>(address);
+    }
 
 private:
     const ResourceLocation& Require(std::string_view address) const;

@@ -9,6 +9,7 @@
 #include "engine/data/FieldBinder.h"
 #include "engine/data/LoadError.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/tasks/Scheduler.h"
 
 namespace engine {
 namespace {
@@ -133,6 +134,25 @@ TEST_F(CatalogueTest, ScenesLoadAdditivelyAndUnloadThroughTheirHandle) {
     EXPECT_THROW(content.LoadScene("Broken"), LoadError);
     EXPECT_EQ(engine.scenes().scenes().size(), 1u) << "a broken scene leaves nothing behind";
     EXPECT_THROW(content.LoadScene("data/fast"), GameError) << "not a scene";
+}
+
+TEST_F(CatalogueTest, AsynchronousSceneLoadsCompleteOnALaterFrame) {
+    Engine engine;
+    engine.AddSystem(std::make_unique<Scheduler>());
+    auto& content = engine.AddSystem(std::make_unique<ContentSystem>(Catalogue::LoadFile(Standard())));
+    auto loading = content.LoadSceneAsync("Jungle/Level1");
+    EXPECT_FALSE(loading.IsCompleted());
+    EXPECT_TRUE(engine.scenes().scenes().empty());
+    engine.RunFrame(1.0f / 60.0f);
+    ASSERT_TRUE(loading.IsCompleted());
+    SceneHandle handle = loading.Result();
+    EXPECT_TRUE(handle.valid());
+    auto unloading = content.UnloadSceneAsync(handle);
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(unloading.IsCompleted());
+    EXPECT_FALSE(handle.valid());
+    auto unknown = content.LoadSceneAsync("Jungle/Level9");
+    EXPECT_TRUE(unknown.IsFaulted()) << "an unknown address fails at once";
 }
 
 }  // namespace
