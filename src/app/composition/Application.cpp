@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/LoadError.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/platform/DataFolder.h"
 
 namespace clamber {
 namespace {
@@ -42,6 +43,9 @@ int RunApplication(const CommandLine& line) {
         engine::Engine engine;
         if (line.seed) {
             engine::Random::InitState(*line.seed);
+        }
+        if (!line.dataDir.empty()) {
+            engine::DataFolder::SetOverride(line.dataDir);
         }
         std::string assets = FindAssetsFolder();
         engine::LoadLayersFile(assets + "/layers.json");
