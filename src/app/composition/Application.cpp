@@ -13,7 +13,9 @@
 #include "engine/core/Time.h"
 #include "engine/data/LoadError.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/di/ContainerTicker.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/tasks/Scheduler.h"
 
 namespace clamber {
 namespace {
@@ -50,6 +52,8 @@ int RunApplication(const CommandLine& line) {
         std::string assets = FindAssetsFolder();
         engine::LoadLayersFile(assets + "/layers.json");
         RegisterGameTypes();
+        engine.AddSystem(std::make_unique<engine::ContainerTicker>());
+        engine.AddSystem(std::make_unique<engine::Scheduler>());
         auto& content = engine.AddSystem(
             std::make_unique<engine::ContentSystem>(engine::Catalogue::LoadFile(assets + "/catalogue.json")));
         if (!line.input.empty()) {
