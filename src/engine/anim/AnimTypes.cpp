@@ -1,0 +1,17 @@
+#include "engine/anim/AnimTypes.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/TweenAnimation.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace engine {
+
+void RegisterAnimTypes() {
+    TypeRegistry& types = TypeRegistry::Instance();
+    types.RegisterComponent<Animator>("Animator");
+    types.RegisterComponent<TweenAnimation>("TweenAnimation");
+    types.RegisterDataAsset<AnimatorController>("AnimatorController");
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/GameError.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// The length of a WAV file from its header, decoding nothing; 0 for anything else.
+float WavLength(const std::string& bytes) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length) == nullptr) {
+        return 0;
+    }
+    SDL_FreeWAV(buffer);
+    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    return frameBytes > 0 && spec.freq > 0 ? static_cast<float>(length / frameBytes) / static_cast<float>(spec.freq)
+                                           : 0.0f;
+}
+
+bool MixerOpen() {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    return Mix_QuerySpec(&frequency, &format, &channels) != 0;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw GameError(file + ": can't open the sound");
+    }
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return FromBytes(bytes.str(), file);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string bytes, std::string name) {
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->_name = std::move(name);
+    clip->_bytes = std::move(bytes);
+    clip->_length = WavLength(clip->_bytes);
+    if (MixerOpen() && clip->chunk() == nullptr) {
+        throw GameError(clip->_name + ": can't decode the sound: " + Mix_GetError());
+    }
+    return clip;
+}
+
+AudioClip::~AudioClip() {
+    if (_chunk != nullptr) {
+        Mix_FreeChunk(_chunk);
+    }
+}
+
+Mix_Chunk* AudioClip::chunk() {
+    if (_chunk == nullptr && !_failed && MixerOpen()) {
+        SDL_RWops* rw = SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()));
+        _chunk = Mix_LoadWAV_RW(rw, 1);
+        if (_chunk == nullptr) {
+            _failed = true;
+            Log::Error("{}: can't decode the sound: {}", _name, Mix_GetError());
+        }
+    }
+    return _chunk;
+}
+
+}  // namespace engine

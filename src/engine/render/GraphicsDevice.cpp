@@ -1,0 +1,382 @@
+#include "engine/render/GraphicsDevice.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/common.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/Font.h"
+#include "engine/render/Image.h"
+#include "engine/render/SoftwareTriangles.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+namespace {
+
+constexpr float kFirstStep = 16.0f;
+constexpr float kStepRatio = 1.19f;
+constexpr int kLargestStep = 4096;
+constexpr int kSoftDiscSize = 64;
+
+uint8_t ToByte(float channel) {
+    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+struct GraphicsDevice::FittedText {
+    TTF_Font* font = nullptr;
+    int pixels = 0;
+    TextLayout layout;
+};
+
+GraphicsDevice::GraphicsDevice(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
+    : _renderer(renderer), _softwareTarget(softwareTarget) {
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+GraphicsDevice::~GraphicsDevice() {
+    for (auto& [key, entry] : _images) {
+        SDL_DestroyTexture(entry.texture);
+    }
+    for (auto& [key, entry] : _texts) {
+        SDL_DestroyTexture(entry.texture);
+    }
+    if (_white != nullptr) {
+        SDL_DestroyTexture(_white);
+    }
+    if (_softDisc != nullptr) {
+        SDL_DestroyTexture(_softDisc);
+    }
+}
+
+glm::ivec2 GraphicsDevice::outputSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return {w, h};
+}
+
+int GraphicsDevice::SizeStep(float pixels) {
+    if (!(pixels > kFirstStep)) {
+        return static_cast<int>(kFirstStep);
+    }
+    float k = std::ceil(std::log(pixels / kFirstStep) / std::log(kStepRatio) - 1e-4f);
+    float step = std::ceil(kFirstStep * std::pow(kStepRatio, k));
+    return std::min(kLargestStep, static_cast<int>(step));
+}
+
+SDL_Texture* GraphicsDevice::MakeTexture(SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
+    if (texture != nullptr) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        ++_stats.texturesCreated;
+    }
+    return texture;
+}
+
+SDL_Texture* GraphicsDevice::CachedImage(const Image& image, ImageKey key, SDL_Surface* (*make)(const Image&, ImageKey),
+                                         int64_t& counter) {
+    auto found = _images.find(key);
+    if (found != _images.end()) {
+        found->second.lastUsed = _frame;
+        return found->second.texture;
+    }
+    SDL_Texture* texture = nullptr;
+    try {
+        SDL_Surface* surface = make(image, key);
+        if (surface != nullptr) {
+            texture = MakeTexture(surface);
+            if (surface != image.surface()) {
+                SDL_FreeSurface(surface);
+                ++counter;
+            }
+        }
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+    // A failure is cached too, so a broken image is reported once, not every frame.
+    _images[key] = ImageEntry{texture, image.aliveToken(), _frame};
+    return texture;
+}
+
+SDL_Texture* GraphicsDevice::ImageTexture(const Image& image, glm::vec2 pixels) {
+    if (!image.isVector()) {
+        return CachedImage(
+            image, {image.serial(), 0, 0}, [](const Image& raster, ImageKey) { return raster.surface(); },
+            _stats.resamples);
+    }
+    float tall = std::max(std::abs(pixels.y), std::abs(pixels.x) / image.aspect());
+    int step = SizeStep(tall);
+    return CachedImage(
+        image, {image.serial(), 0, step},
+        [](const Image& vector, ImageKey key) {
+            return vector.Rasterise(
+                {static_cast<int>(std::ceil(static_cast<float>(key.height) * vector.aspect())), key.height});
+        },
+        _stats.svgRasterisations);
+}
+
+SDL_Texture* GraphicsDevice::ExactImageTexture(const Image& image, glm::ivec2 pixels) {
+    pixels = glm::clamp(pixels, glm::ivec2(1), glm::ivec2(kLargestExact));
+    if (!image.isVector() && pixels == image.size()) {
+        return ImageTexture(image, glm::vec2(pixels));
+    }
+    auto make = [](const Image& source, ImageKey key) -> SDL_Surface* {
+        if (source.isVector()) {
+            // Rasterising fits inside the box and may differ by a pixel: stretch that pixel away.
+            SDL_Surface* drawn = source.Rasterise({key.width, key.height});
+            if (drawn->w == key.width && drawn->h == key.height) {
+                return drawn;
+            }
+            SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_SoftStretchLinear(drawn, nullptr, exact, nullptr);
+            SDL_FreeSurface(drawn);
+            return exact;
+        }
+        SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SoftStretchLinear(source.surface(), nullptr, exact, nullptr);
+        return exact;
+    };
+    return CachedImage(image, {image.serial(), pixels.x, pixels.y}, make,
+                       image.isVector() ? _stats.svgRasterisations : _stats.resamples);
+}
+
+SDL_Texture* GraphicsDevice::WhiteTexture() {
+    if (_white == nullptr) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(surface, nullptr, 0xFFFFFFFFu);
+        _white = MakeTexture(surface);
+        SDL_FreeSurface(surface);
+    }
+    return _white;
+}
+
+SDL_Texture* GraphicsDevice::SoftDiscTexture() {
+    if (_softDisc == nullptr) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, kSoftDiscSize, kSoftDiscSize, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto* pixels = static_cast<uint32_t*>(surface->pixels);
+        const float radius = kSoftDiscSize * 0.5f;
+        for (int y = 0; y < kSoftDiscSize; ++y) {
+            for (int x = 0; x < kSoftDiscSize; ++x) {
+                float d = std::hypot(x + 0.5f - radius, y + 0.5f - radius) / radius;
+                // Solid in the middle, fading over the outer third: reads as a soft puff.
+                float a = std::clamp((1.0f - d) * 3.0f, 0.0f, 1.0f);
+                pixels[y * (surface->pitch / 4) + x] = (static_cast<uint32_t>(ToByte(a)) << 24) | 0x00FFFFFFu;
+            }
+        }
+        _softDisc = MakeTexture(surface);
+        SDL_FreeSurface(surface);
+    }
+    return _softDisc;
+}
+
+void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                                  int indexCount) {
+    if (vertexCount <= 0) {
+        return;
+    }
+    // Opaque untextured triangles skip blending: the software rasteriser fills them much faster.
+    bool opaque = texture == nullptr && std::all_of(vertices, vertices + vertexCount,
+                                                    [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
+    if (opaque && _softwareTarget != nullptr) {
+        // Whatever is queued must reach the surface first, to stay underneath.
+        SDL_RenderFlush(_renderer);
+        if (FillOpaqueTriangles(*_softwareTarget, vertices, vertexCount, indices, indexCount)) {
+            ++_stats.drawCalls;
+            return;
+        }
+    }
+    if (opaque) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    }
+    SDL_RenderGeometry(_renderer, texture, vertices, vertexCount, indices, indexCount);
+    if (opaque) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    }
+    ++_stats.drawCalls;
+}
+
+void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target, bool flipX, bool flipY,
+                                 const Color& color) {
+    SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(color.a));
+    SDL_FRect rect{target.x, target.y, target.w, target.h};
+    auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+    SDL_RenderCopyExF(_renderer, texture, nullptr, &rect, 0.0, nullptr, flip);
+    ++_stats.drawCalls;
+}
+
+void GraphicsDevice::Clear(const Color& color) {
+    SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
+    SDL_RenderClear(_renderer);
+}
+
+GraphicsDevice::FittedText GraphicsDevice::Fit(const TextBlock& block, Font& fontFile, const ScreenRect& rect) {
+    FittedText fitted;
+    float wrapWidth = block.wrap ? rect.w : 0.0f;
+    auto layoutAt = [&](int pixels) {
+        TTF_Font* font = fontFile.AtSize(pixels);
+        return FittedText{font, pixels, TextLayout::Build(block.text, font, wrapWidth, block.lineSpacing)};
+    };
+    int largest = std::max(1, static_cast<int>(std::lround(block.size)));
+    if (!block.bestFit) {
+        return layoutAt(largest);
+    }
+    auto fits = [&](const FittedText& candidate) {
+        return candidate.layout.size.x <= rect.w + 0.5f && candidate.layout.size.y <= rect.h + 0.5f;
+    };
+    int smallest = std::clamp(static_cast<int>(std::lround(block.minSize)), 1, largest);
+    fitted = layoutAt(largest);
+    if (fits(fitted)) {
+        return fitted;
+    }
+    // Largest size that fits; the smallest allowed when none does.
+    int low = smallest;
+    int high = largest - 1;
+    FittedText best = layoutAt(smallest);
+    while (low <= high) {
+        int middle = (low + high) / 2;
+        FittedText candidate = layoutAt(middle);
+        if (fits(candidate)) {
+            best = std::move(candidate);
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return best;
+}
+
+GraphicsDevice::TextEntry& GraphicsDevice::TextTexture(const TextBlock& block, Font& font, const ScreenRect& rect) {
+    const auto& icons = block.icons.empty() ? _defaultIcons : block.icons;
+    std::string key = block.text;
+    key += '\x1f';
+    key += std::to_string(font.serial()) + ',' + std::to_string(block.size) + ',' +
+           std::to_string(ToByte(block.color.r)) + ',' + std::to_string(ToByte(block.color.g)) + ',' +
+           std::to_string(ToByte(block.color.b)) + ',' + std::to_string(static_cast<int>(block.horizontal)) + ',' +
+           std::to_string(block.lineSpacing);
+    if (block.wrap || block.bestFit) {
+        key += ",w" + std::to_string(std::lround(rect.w));
+    }
+    if (block.bestFit) {
+        key += ",h" + std::to_string(std::lround(rect.h)) + ",m" + std::to_string(block.minSize);
+    }
+    for (const auto& icon : icons) {
+        key += ",i" + std::to_string(icon != nullptr ? icon->serial() : 0);
+    }
+    auto found = _texts.find(key);
+    if (found != _texts.end()) {
+        found->second.lastUsed = _frame;
+        return found->second;
+    }
+
+    FittedText fitted = Fit(block, font, rect);
+    const TextLayout& layout = fitted.layout;
+    int width = std::max(1, static_cast<int>(std::ceil(layout.size.x)));
+    int height = std::max(1, static_cast<int>(std::ceil(layout.size.y)));
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(canvas, nullptr, 0);
+    SDL_Color color{ToByte(block.color.r), ToByte(block.color.g), ToByte(block.color.b), 255};
+    const float alignment = static_cast<float>(block.horizontal) * 0.5f;
+    const float fontHeight = static_cast<float>(TTF_FontHeight(fitted.font));
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const TextLine& line = layout.lines[i];
+        float lineX = std::round((layout.size.x - line.width) * alignment);
+        float lineY = std::round(layout.lineHeight * static_cast<float>(i));
+        for (const TextSegment& segment : line.segments) {
+            SDL_Surface* piece = nullptr;
+            bool owned = true;
+            if (segment.icon < 0) {
+                piece = TTF_RenderUTF8_Blended(fitted.font, segment.text.c_str(), color);
+            } else if (static_cast<size_t>(segment.icon) < icons.size() && icons[segment.icon] != nullptr) {
+                const Image& icon = *icons[segment.icon];
+                int side = std::max(1, static_cast<int>(std::lround(layout.iconSize)));
+                piece = icon.Rasterise({side, side});
+                owned = icon.isVector();
+                if (icon.isVector()) {
+                    ++_stats.svgRasterisations;
+                }
+            }
+            if (piece == nullptr) {
+                continue;
+            }
+            SDL_Rect target{static_cast<int>(lineX + segment.x), static_cast<int>(lineY), piece->w, piece->h};
+            if (segment.icon >= 0) {
+                int side = static_cast<int>(std::lround(layout.iconSize));
+                float aspect = static_cast<float>(piece->w) / static_cast<float>(std::max(1, piece->h));
+                target.h = side;
+                target.w = static_cast<int>(std::lround(static_cast<float>(side) * std::min(aspect, 1.0f)));
+                target.x += (side - target.w) / 2;
+                target.y += static_cast<int>(std::lround((fontHeight - static_cast<float>(side)) * 0.5f));
+            }
+            // Pieces never overlap, so copying keeps their own alpha instead of darkening it against the empty canvas.
+            SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);
+            SDL_BlitScaled(piece, nullptr, canvas, &target);
+            SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_BLEND);
+            if (owned) {
+                SDL_FreeSurface(piece);
+            }
+        }
+    }
+    ++_stats.textRasterisations;
+    TextEntry entry{MakeTexture(canvas), layout.size, _frame};
+    SDL_FreeSurface(canvas);
+    return _texts[key] = entry;
+}
+
+glm::vec2 GraphicsDevice::MeasureText(const TextBlock& block, const ScreenRect& rect) {
+    Font* font = block.font != nullptr ? block.font.get() : _defaultFont.get();
+    if (font == nullptr || block.text.empty()) {
+        return glm::vec2(0.0f);
+    }
+    return TextTexture(block, *font, rect).size;
+}
+
+ScreenRect GraphicsDevice::DrawText(const TextBlock& block, const ScreenRect& rect, float alpha) {
+    Font* font = block.font != nullptr ? block.font.get() : _defaultFont.get();
+    if (font == nullptr || block.text.empty()) {
+        return {rect.x, rect.y, 0, 0};
+    }
+    TextEntry& entry = TextTexture(block, *font, rect);
+    float hk = static_cast<float>(block.horizontal) * 0.5f;
+    float vk = static_cast<float>(block.vertical) * 0.5f;
+    ScreenRect placed{std::round(rect.x + (rect.w - entry.size.x) * hk),
+                      std::round(rect.y + (rect.h - entry.size.y) * vk), std::ceil(entry.size.x),
+                      std::ceil(entry.size.y)};
+    if (entry.texture == nullptr) {
+        return placed;
+    }
+    SDL_SetTextureAlphaMod(entry.texture, ToByte(block.color.a * alpha));
+    SDL_FRect target{placed.x, placed.y, placed.w, placed.h};
+    SDL_RenderCopyF(_renderer, entry.texture, nullptr, &target);
+    ++_stats.drawCalls;
+    return placed;
+}
+
+void GraphicsDevice::EndFrame() {
+    std::erase_if(_images, [&](auto& pair) {
+        const ImageEntry& entry = pair.second;
+        bool drop = entry.alive.expired() || _frame - entry.lastUsed > kEvictAfterFrames;
+        if (drop && entry.texture != nullptr) {
+            SDL_DestroyTexture(entry.texture);
+        }
+        return drop;
+    });
+    std::erase_if(_texts, [&](auto& pair) {
+        bool drop = _frame - pair.second.lastUsed > kEvictAfterFrames;
+        if (drop && pair.second.texture != nullptr) {
+            SDL_DestroyTexture(pair.second.texture);
+        }
+        return drop;
+    });
+    ++_frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/data/Color.h"
+#include "engine/render/TextBlock.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Vertex;
+
+namespace engine {
+
+class Font;
+class Image;
+
+struct ScreenRect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+// How often the caches had to do real work: tests and the benchmark read these to show that unchanged frames
+// rasterise nothing.
+struct DeviceStats {
+    int64_t svgRasterisations = 0;
+    int64_t textRasterisations = 0;
+    int64_t resamples = 0;  // raster images scaled to an exact size
+    int64_t texturesCreated = 0;
+    int64_t drawCalls = 0;
+};
+
+// Drawing on one SDL renderer, with the caches of everything turned into textures for it: raster images,
+// SVG images at each size step they are drawn at, and rendered text blocks. Entries whose image is gone, or
+// that went unused for a while, are dropped at the end of a frame.
+class GraphicsDevice {
+public:
+    // `softwareTarget`: the surface a software renderer draws into, when there is one to draw on directly.
+    explicit GraphicsDevice(SDL_Renderer* renderer, SDL_Surface* softwareTarget = nullptr);
+    ~GraphicsDevice();
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+
+    SDL_Renderer* renderer() const { return _renderer; }
+    // Drawable size in pixels (differs from the window's size on high-DPI screens).
+    glm::ivec2 outputSize() const;
+
+    // The texture of `image` for drawing at about `pixels` (SVGs are rasterised at a size step at least that
+    // large; raster images ignore it). Null when the image can't be rasterised (logged once).
+    SDL_Texture* ImageTexture(const Image& image, glm::vec2 pixels);
+    // The texture of `image` at exactly `pixels` (SVGs rasterised, raster images resampled), for drawing
+    // without scaling: for art that has been drawn at one size for a while. At most kLargestExact a side.
+    SDL_Texture* ExactImageTexture(const Image& image, glm::ivec2 pixels);
+    static constexpr int kLargestExact = 1024;
+    // A white pixel, and a soft white disc, for untextured geometry and default particles.
+    SDL_Texture* WhiteTexture();
+    SDL_Texture* SoftDiscTexture();
+
+    // Triangles in pixels; `texture` may be null (vertex colours only).
+    void DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount);
+    // An upright textured rectangle, tinted: far cheaper than triangles for the software renderer.
+    void DrawTexture(SDL_Texture* texture, const ScreenRect& target, bool flipX, bool flipY, const Color& color);
+    void Clear(const Color& color);
+
+    // Draws a text block into `rect` (pixels) and returns where the text ended up. `alpha` multiplies the
+    // block's colour alpha without rendering the text again (fades are free).
+    ScreenRect DrawText(const TextBlock& block, const ScreenRect& rect, float alpha = 1.0f);
+    // The size the block needs in `rect` (its chosen best-fit size applied), without drawing.
+    glm::vec2 MeasureText(const TextBlock& block, const ScreenRect& rect);
+
+    void SetDefaultIcons(std::vector<std::shared_ptr<Image>> icons) { _defaultIcons = std::move(icons); }
+    const std::vector<std::shared_ptr<Image>>& defaultIcons() const { return _defaultIcons; }
+    // What text blocks without a font of their own are set in.
+    void SetDefaultFont(std::shared_ptr<Font> font) { _defaultFont = std::move(font); }
+    const std::shared_ptr<Font>& defaultFont() const { return _defaultFont; }
+
+    // Drops cache entries of images that are gone and of things not drawn for `kEvictAfterFrames`.
+    void EndFrame();
+    const DeviceStats& stats() const { return _stats; }
+    size_t cachedTextures() const { return _images.size() + _texts.size(); }
+
+    // The size step an SVG drawn `pixels` large is rasterised at (steps of about 19%, at most 4096).
+    static int SizeStep(float pixels);
+    static constexpr int64_t kEvictAfterFrames = 300;
+
+private:
+    struct ImageKey {
+        uint64_t serial;
+        int width;  // 0 for a size step (or a raster image's own pixels)
+        int height;
+        bool operator==(const ImageKey&) const = default;
+    };
+    struct ImageKeyHash {
+        size_t operator()(const ImageKey& key) const {
+            return key.serial * 1000003u ^ static_cast<size_t>(key.width) * 8191u ^ static_cast<size_t>(key.height);
+        }
+    };
+    struct ImageEntry {
+        SDL_Texture* texture = nullptr;
+        std::weak_ptr<const void> alive;
+        int64_t lastUsed = 0;
+    };
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;
+        glm::vec2 size{0.0f};
+        int64_t lastUsed = 0;
+    };
+    struct FittedText;
+
+    FittedText Fit(const TextBlock& block, Font& font, const ScreenRect& rect);
+    TextEntry& TextTexture(const TextBlock& block, Font& font, const ScreenRect& rect);
+    SDL_Texture* MakeTexture(SDL_Surface* surface);
+    SDL_Texture* CachedImage(const Image& image, ImageKey key, SDL_Surface* (*make)(const Image&, ImageKey),
+                             int64_t& counter);
+
+    SDL_Renderer* _renderer;
+    SDL_Surface* _softwareTarget;
+    std::unordered_map<ImageKey, ImageEntry, ImageKeyHash> _images;
+    std::unordered_map<std::string, TextEntry> _texts;
+    std::vector<std::shared_ptr<Image>> _defaultIcons;
+    std::shared_ptr<Font> _defaultFont;
+    SDL_Texture* _white = nullptr;
+    SDL_Texture* _softDisc = nullptr;
+    DeviceStats _stats;
+    int64_t _frame = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/render/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/GameError.h"
+
+namespace engine {
+namespace {
+
+std::atomic<uint64_t> nextSerial{1};
+
+SDL_Surface* ToArgb(SDL_Surface* surface) {
+    if (surface == nullptr || surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        return surface;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+bool EndsWith(const std::string& text, std::string_view suffix) {
+    return text.size() >= suffix.size() &&
+           std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+SDL_Surface* RasteriseSvg(const std::string& source, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
+    // The SVG loaders never close what they read.
+    SDL_Surface* surface = width > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadTyped_RW(rw, 0, "SVG");
+    SDL_RWclose(rw);
+    return ToArgb(surface);
+}
+
+}  // namespace
+
+Image::Image() : _serial(nextSerial++), _alive(std::make_shared<int>(0)) {}
+
+Image::~Image() {
+    if (_surface != nullptr) {
+        SDL_FreeSurface(_surface);
+    }
+}
+
+std::shared_ptr<Image> Image::LoadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw GameError(file + ": can't open the image");
+    }
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    std::string data = bytes.str();
+    if (EndsWith(file, ".svg")) {
+        return FromSvg(std::move(data), file);
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    SDL_Surface* surface = ToArgb(IMG_Load_RW(rw, 1));
+    if (surface == nullptr) {
+        throw GameError(file + ": can't decode the image: " + IMG_GetError());
+    }
+    auto image = FromSurface(surface);
+    image->_name = file;
+    return image;
+}
+
+std::shared_ptr<Image> Image::FromSvg(std::string source, const std::string& name) {
+    // Rasterising once at the natural size both checks the file and tells its size.
+    SDL_Surface* probe = RasteriseSvg(source, 0, 0);
+    if (probe == nullptr || probe->w <= 0 || probe->h <= 0) {
+        if (probe != nullptr) {
+            SDL_FreeSurface(probe);
+        }
+        throw GameError(name + ": can't decode the SVG image");
+    }
+    std::shared_ptr<Image> image(new Image());
+    image->_size = {probe->w, probe->h};
+    SDL_FreeSurface(probe);
+    image->_svg = std::move(source);
+    image->_name = name;
+    return image;
+}
+
+std::shared_ptr<Image> Image::FromSurface(SDL_Surface* surface) {
+    surface = ToArgb(surface);
+    if (surface == nullptr) {
+        throw GameError("Image from an empty surface");
+    }
+    std::shared_ptr<Image> image(new Image());
+    image->_surface = surface;
+    image->_size = {surface->w, surface->h};
+    return image;
+}
+
+SDL_Surface* Image::Rasterise(glm::ivec2 pixels) const {
+    if (!isVector()) {
+        return _surface;
+    }
+    SDL_Surface* surface = RasteriseSvg(_svg, std::max(1, pixels.x), std::max(1, pixels.y));
+    if (surface == nullptr) {
+        throw GameError(_name + ": can't rasterise the SVG image");
+    }
+    return surface;
+}
+
+}  // namespace engine

@@ -1,0 +1,269 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include <glm/common.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameError.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/render/GraphicsDevice.h"
+
+namespace engine {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A frame after a long stall (a debugger, a dragged window) counts as this much time at most.
+constexpr double kLongestFrame = 0.25;
+constexpr double kVsyncSlack = 0.002;
+
+bool MapKey(SDL_Keycode code, Key& key) {
+    switch (code) {
+        case SDLK_SPACE:
+            key = Key::Space;
+            return true;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            key = Key::Escape;
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            key = Key::Enter;
+            return true;
+        case SDLK_BACKSPACE:
+            key = Key::Backspace;
+            return true;
+        case SDLK_LEFT:
+            key = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+            key = Key::Right;
+            return true;
+        case SDLK_UP:
+            key = Key::Up;
+            return true;
+        case SDLK_DOWN:
+            key = Key::Down;
+            return true;
+        case SDLK_F11:
+            key = Key::F11;
+            return true;
+        case SDLK_F12:
+            key = Key::F12;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+Window::Window(WindowOptions options) : _options(std::move(options)) {
+    glm::ivec2 size = glm::max(_options.size, glm::ivec2(1));
+    if (_options.offscreen) {
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+        _renderer = _surface != nullptr ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
+        if (_renderer == nullptr) {
+            throw GameError(std::string("Can't make an offscreen renderer: ") + SDL_GetError());
+        }
+    } else {
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            throw GameError(std::string("Can't start video: ") + SDL_GetError());
+        }
+        _videoStarted = true;
+        _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (_window == nullptr) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            throw GameError(std::string("Can't open a window: ") + SDL_GetError());
+        }
+        Uint32 flags = SDL_RENDERER_ACCELERATED | (_options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        _renderer = SDL_CreateRenderer(_window, -1, flags);
+        if (_renderer == nullptr) {
+            Log::Warning("No accelerated renderer ({}); drawing in software", SDL_GetError());
+            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (_renderer == nullptr) {
+            SDL_DestroyWindow(_window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            throw GameError(std::string("Can't make a renderer: ") + SDL_GetError());
+        }
+        SDL_RendererInfo info;
+        _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // Without a display SDL quietly picks an invisible driver: say which one we got.
+        Log::Info("Window {}×{} on the {} video driver, {} renderer{}", size.x, size.y, SDL_GetCurrentVideoDriver(),
+                  info.name, _vsync ? " with vsync" : "");
+    }
+    _device = std::make_unique<GraphicsDevice>(_renderer, _surface);
+    if (Engine* engine = Engine::TryCurrent()) {
+        engine->input().SetScreenSize(this->size());
+    }
+}
+
+Window::~Window() {
+    _device.reset();
+    if (_renderer != nullptr) {
+        SDL_DestroyRenderer(_renderer);
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    if (_surface != nullptr) {
+        SDL_FreeSurface(_surface);
+    }
+    if (_videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+}
+
+glm::ivec2 Window::size() const {
+    return _device->outputSize();
+}
+
+std::string Window::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer, &info) == 0 ? info.name : "unknown";
+}
+
+void Window::SetFullscreen(bool value) {
+    if (_window == nullptr || value == _fullscreen) {
+        return;
+    }
+    if (SDL_SetWindowFullscreen(_window, value ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
+        _fullscreen = value;
+    } else {
+        Log::Warning("Can't switch fullscreen: {}", SDL_GetError());
+    }
+}
+
+void Window::OnPlatformEvents() {
+    Input& input = Engine::Current().input();
+    if (_window != nullptr) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            HandleEvent(event, input);
+        }
+    }
+    input.SetScreenSize(size());
+}
+
+glm::vec2 Window::ToPixels(float x, float y) const {
+    // Mouse coordinates are in window points; drawing is in pixels, which differ on high-DPI screens.
+    if (_window == nullptr) {
+        return {x, y};
+    }
+    int pointsW = 1;
+    int pointsH = 1;
+    SDL_GetWindowSize(_window, &pointsW, &pointsH);
+    glm::vec2 pixels = glm::vec2(size());
+    return {x * pixels.x / static_cast<float>(std::max(1, pointsW)),
+            y * pixels.y / static_cast<float>(std::max(1, pointsH))};
+}
+
+int32_t Window::FingerSlot(int64_t finger, bool claim) {
+    for (size_t i = 0; i < _fingers.size(); ++i) {
+        if (_fingerUsed[i] && _fingers[i] == finger) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    if (!claim) {
+        return -1;
+    }
+    for (size_t i = 0; i < _fingers.size(); ++i) {
+        if (!_fingerUsed[i]) {
+            _fingerUsed[i] = true;
+            _fingers[i] = finger;
+            return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+void Window::HandleEvent(const SDL_Event& event, Input& input) {
+    glm::vec2 pixels = glm::vec2(size());
+    switch (event.type) {
+        case SDL_QUIT:
+            if (Engine* engine = Engine::TryCurrent()) {
+                engine->RequestQuit();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                input.PushPointer(event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, 0,
+                                  ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                input.PushPointer(PointerPhase::Move, 0,
+                                  ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            bool down = event.type == SDL_FINGERDOWN;
+            int32_t slot = FingerSlot(event.tfinger.fingerId, down);
+            if (slot < 0) {
+                break;
+            }
+            // Finger positions are 0…1 of the window.
+            glm::vec2 at{event.tfinger.x * pixels.x, event.tfinger.y * pixels.y};
+            PointerPhase phase = down                         ? PointerPhase::Down
+                                 : event.type == SDL_FINGERUP ? PointerPhase::Up
+                                                              : PointerPhase::Move;
+            input.PushPointer(phase, slot, at);
+            if (phase == PointerPhase::Up) {
+                _fingerUsed[static_cast<size_t>(slot)] = false;
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            Key key;
+            if (event.key.repeat != 0 || !MapKey(event.key.keysym.sym, key)) {
+                break;
+            }
+            bool down = event.type == SDL_KEYDOWN;
+            input.PushKey(key, down);
+            if (key == Key::F11 && down) {
+                SetFullscreen(!_fullscreen);
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                input.SetScreenSize(size());
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void RunWindowLoop(Engine& engine, Window& window) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    // With vsync on a 60 Hz display the wait is nearly nothing; the slack keeps it from missing a refresh.
+    const double shortest = window.vsync() ? kFrameSeconds - kVsyncSlack : kFrameSeconds;
+    auto since = [&](Uint64 start) { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency; };
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!engine.quitRequested()) {
+        double elapsed = since(last);
+        if (elapsed < shortest) {
+            SDL_Delay(static_cast<Uint32>((shortest - elapsed) * 1000.0));
+            // Spin out the fraction of a millisecond the delay can't hit.
+            while ((elapsed = since(last)) < shortest) {
+            }
+        }
+        last = SDL_GetPerformanceCounter();
+        engine.RunFrame(static_cast<float>(std::min(elapsed, kLongestFrame)));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/EngineSystem.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace engine {
+
+class GraphicsDevice;
+class Input;
+
+struct WindowOptions {
+    std::string title = "Clamber";
+    glm::ivec2 size{1280, 720};
+    // Draw into memory with the software renderer: no display needed (tests, screenshots, benchmarks).
+    bool offscreen = false;
+    bool vsync = true;
+};
+
+// The platform's window, or an offscreen picture of the same size, with the renderer that draws into it.
+// Each frame it turns SDL's events into the engine's input: mouse and touch as pointers (in drawable pixels),
+// keys, resizes, quit; F11 switches fullscreen.
+class Window : public EngineSystem {
+public:
+    // Throws GameError when neither an accelerated nor a software renderer can be made.
+    explicit Window(WindowOptions options = {});
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void OnPlatformEvents() override;
+
+    GraphicsDevice& device() { return *_device; }
+    bool offscreen() const { return _options.offscreen; }
+    bool vsync() const { return _vsync; }
+    // The drawable size in pixels.
+    glm::ivec2 size() const;
+    // The offscreen picture (null for a real window).
+    SDL_Surface* surface() const { return _surface; }
+    SDL_Window* sdlWindow() const { return _window; }
+    void SetFullscreen(bool value);
+    bool fullscreen() const { return _fullscreen; }
+    // Which renderer SDL gave us ("software", "opengl", …).
+    std::string rendererName() const;
+
+    // Applies one SDL event to `input` (and the window: resize, fullscreen key, quit).
+    void HandleEvent(const SDL_Event& event, Input& input);
+
+private:
+    glm::vec2 ToPixels(float x, float y) const;
+    int32_t FingerSlot(int64_t finger, bool claim);
+
+    WindowOptions _options;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _surface = nullptr;
+    std::unique_ptr<GraphicsDevice> _device;
+    bool _vsync = false;
+    bool _fullscreen = false;
+    bool _videoStarted = false;
+    // Fingers by SDL id; a slot's index is the pointer id (0 for the first finger down).
+    std::array<int64_t, 10> _fingers{};
+    std::array<bool, 10> _fingerUsed{};
+};
+
+// Runs frames on real time until the engine is asked to quit, at most 60 a second (vsync paces it where the
+// display allows; otherwise it waits out the rest of each 1/60 s).
+void RunWindowLoop(class Engine& engine, Window& window);
+
+}  // namespace engine

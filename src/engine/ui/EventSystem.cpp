@@ -1,0 +1,422 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/IBackHandler.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+// The drag threshold is set for a screen about this tall; larger screens scale it up.
+constexpr float kThresholdReferenceSide = 1080.0f;
+
+GameObject* UiParent(GameObject& object) {
+    Transform* parent = object.transform().parent();
+    if (parent == nullptr || parent->gameObject().GetComponent<RectTransform>() == nullptr) {
+        return nullptr;
+    }
+    return &parent->gameObject();
+}
+
+template <class Handler>
+bool Offers(Component& component, EventTriggerType type) {
+    if (!component.isActiveAndEnabled() || dynamic_cast<Handler*>(&component) == nullptr) {
+        return false;
+    }
+    auto* filter = dynamic_cast<IEventFilter*>(&component);
+    return filter == nullptr || filter->Handles(type);
+}
+
+// The nearest UI object at or above `start` with a component that takes this kind of event.
+template <class Handler>
+GameObject* FindHandler(GameObject* start, EventTriggerType type) {
+    for (GameObject* object = start; object != nullptr; object = UiParent(*object)) {
+        for (const auto& component : object->components()) {
+            if (Offers<Handler>(*component, type)) {
+                return object;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Calls `call` on each of `target`'s handlers of this kind. Handlers are collected first (one may add
+// components), and the walk stops once the target is deactivated or destroyed by one of them.
+template <class Handler, class Call>
+static void Execute(const std::vector<GameObject*>& forgotten, GameObject* target, EventTriggerType type, Call&& call) {
+    if (target == nullptr || std::find(forgotten.begin(), forgotten.end(), target) != forgotten.end()) {
+        return;
+    }
+    Handler* handlers[16];
+    size_t count = 0;
+    for (const auto& component : target->components()) {
+        if (count < std::size(handlers) && Offers<Handler>(*component, type)) {
+            handlers[count++] = dynamic_cast<Handler*>(component.get());
+        }
+    }
+    const size_t forgottenBefore = forgotten.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (std::find(forgotten.begin() + static_cast<std::ptrdiff_t>(forgottenBefore), forgotten.end(), target) !=
+            forgotten.end()) {
+            return;
+        }
+        call(*handlers[i]);
+    }
+}
+
+// Room for every finger, the mouse and the keys: states are never moved while a handler holds one.
+EventSystem::EventSystem() {
+    _pointers.reserve(16);
+}
+
+EventSystem::~EventSystem() = default;
+
+EventSystem* EventSystem::current() {
+    Engine* engine = Engine::TryCurrent();
+    return engine != nullptr ? engine->GetSystem<EventSystem>() : nullptr;
+}
+
+void EventSystem::Forget(GameObject& object) {
+    if (EventSystem* system = current()) {
+        system->ForgetObject(object);
+    }
+}
+
+void EventSystem::ForgetObject(GameObject& object) {
+    _forgotten.push_back(&object);
+    for (PointerState& state : _pointers) {
+        if (state.enter == &object) {
+            // Still over whatever lies beneath it; its parent is forgotten in turn if it goes too.
+            state.enter = UiParent(object);
+            state.data.pointerEnter = state.enter;
+        }
+        for (GameObject** target : {&state.downTarget, &state.upTarget, &state.clickTarget, &state.dragTarget}) {
+            if (*target == &object) {
+                *target = nullptr;
+            }
+        }
+    }
+}
+
+void EventSystem::OnPointerRouting() {
+    Engine* engine = Engine::TryCurrent();
+    if (engine == nullptr) {
+        return;
+    }
+    const Input& input = engine->input();
+    const bool keys = input.GetKeyDown(Key::Space) || input.GetKeyUp(Key::Space) ||
+                      input.GetKeyDown(Key::GamepadSouth) || input.GetKeyUp(Key::GamepadSouth) ||
+                      input.GetKeyDown(Key::Escape) || input.GetKeyDown(Key::GamepadEast);
+    if (input.pointerEvents().empty() && !keys) {
+        return;
+    }
+    // Taps hit what the player sees: the layout as it is now, including this frame's changes before routing.
+    Canvas::ForceUpdateCanvases();
+    for (const PointerEvent& event : input.pointerEvents()) {
+        ProcessPointer(event);
+    }
+    ProcessKeys(input);
+}
+
+EventSystem::PointerState& EventSystem::StateFor(int32_t id) {
+    for (PointerState& state : _pointers) {
+        if (state.id == id) {
+            return state;
+        }
+    }
+    PointerState& state = _pointers.emplace_back();
+    state.id = id;
+    state.data.pointerId = id;
+    return state;
+}
+
+void EventSystem::ProcessPointer(const PointerEvent& event) {
+    _forgotten.clear();
+    if (Engine* engine = Engine::TryCurrent()) {
+        _screenHeight = static_cast<float>(engine->input().screenSize().y);
+        _screenShortSide = static_cast<float>(std::min(engine->input().screenSize().x, engine->input().screenSize().y));
+    }
+    if (event.id >= 0) {
+        _lastPointerScreen = event.position;
+        _pointerSeen = true;
+    }
+    const glm::vec2 world(event.position.x, _screenHeight - event.position.y);
+    PointerState& state = StateFor(event.id);
+    switch (event.phase) {
+        case PointerPhase::Down:
+            Press(state, world, event.position);
+            break;
+        case PointerPhase::Move:
+            Move(state, world, event.position);
+            break;
+        case PointerPhase::Up:
+            Release(state, world);
+            break;
+    }
+}
+
+void EventSystem::Press(PointerState& state, glm::vec2 world, glm::vec2 screen) {
+    if (state.pressed) {
+        // A second press without a release (a lost event): the first press ends here.
+        Release(state, world);
+    }
+    state.data.delta = world - state.data.position;
+    state.data.position = world;
+    state.data.pressPosition = world;
+    state.data.dragging = false;
+    state.pressScreen = screen;
+    GameObject* hit = HitObject(world);
+    UpdateHover(state, hit);
+    state.pressed = true;
+    state.eligibleForClick = true;
+    // Targets are chosen before any handler runs, so what a handler changes can't redirect this press.
+    state.downTarget = FindHandler<IPointerDownHandler>(hit, EventTriggerType::PointerDown);
+    state.upTarget = FindHandler<IPointerUpHandler>(hit, EventTriggerType::PointerUp);
+    state.clickTarget = FindHandler<IPointerClickHandler>(hit, EventTriggerType::PointerClick);
+    state.dragTarget = FindHandler<IDragHandler>(hit, EventTriggerType::Drag);
+    Execute<IPointerDownHandler>(_forgotten, state.downTarget, EventTriggerType::PointerDown,
+                                 [&](IPointerDownHandler& h) { h.OnPointerDown(state.data); });
+    Execute<IInitializePotentialDragHandler>(
+        _forgotten, state.dragTarget, EventTriggerType::Drag,
+        [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(state.data); });
+}
+
+void EventSystem::Move(PointerState& state, glm::vec2 world, glm::vec2 screen) {
+    state.data.delta = world - state.data.position;
+    state.data.position = world;
+    UpdateHover(state, HitObject(world));
+    if (!state.pressed) {
+        return;
+    }
+    const float threshold = _dragThreshold * std::max(1.0f, _screenShortSide / kThresholdReferenceSide);
+    if (state.dragTarget != nullptr && !state.data.dragging && glm::length(screen - state.pressScreen) >= threshold) {
+        state.data.dragging = true;
+        GameObject* dragTarget = state.dragTarget;
+        Execute<IBeginDragHandler>(_forgotten, dragTarget, EventTriggerType::BeginDrag,
+                                   [&](IBeginDragHandler& h) { h.OnBeginDrag(state.data); });
+        // The drag takes the pointer over: a pressed button under it lets go without a click.
+        if (state.downTarget != dragTarget || state.clickTarget != dragTarget) {
+            if (state.upTarget != dragTarget) {
+                Execute<IPointerUpHandler>(_forgotten, state.upTarget, EventTriggerType::PointerUp,
+                                           [&](IPointerUpHandler& h) { h.OnPointerUp(state.data); });
+            }
+            state.downTarget = nullptr;
+            state.upTarget = nullptr;
+            state.clickTarget = nullptr;
+            state.eligibleForClick = false;
+        }
+    }
+    if (state.data.dragging) {
+        Execute<IDragHandler>(_forgotten, state.dragTarget, EventTriggerType::Drag,
+                              [&](IDragHandler& h) { h.OnDrag(state.data); });
+    }
+}
+
+void EventSystem::Release(PointerState& state, glm::vec2 world) {
+    state.data.delta = world - state.data.position;
+    state.data.position = world;
+    GameObject* hit = HitObject(world);
+    UpdateHover(state, hit);
+    GameObject* clickUnder = FindHandler<IPointerClickHandler>(hit, EventTriggerType::PointerClick);
+    GameObject* upTarget = state.upTarget;
+    GameObject* clickTarget = state.eligibleForClick ? state.clickTarget : nullptr;
+    GameObject* dragTarget = state.data.dragging ? state.dragTarget : nullptr;
+    state.pressed = false;
+    state.eligibleForClick = false;
+    state.downTarget = state.upTarget = state.clickTarget = state.dragTarget = nullptr;
+    Execute<IPointerUpHandler>(_forgotten, upTarget, EventTriggerType::PointerUp,
+                               [&](IPointerUpHandler& h) { h.OnPointerUp(state.data); });
+    if (clickTarget != nullptr && clickTarget == clickUnder) {
+        Execute<IPointerClickHandler>(_forgotten, clickTarget, EventTriggerType::PointerClick,
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(state.data); });
+    }
+    Execute<IEndDragHandler>(_forgotten, dragTarget, EventTriggerType::EndDrag,
+                             [&](IEndDragHandler& h) { h.OnEndDrag(state.data); });
+    state.data.dragging = false;
+    // A lifted finger (or a key's tap) hovers over nothing; the mouse stays where it is.
+    if (state.id != 0) {
+        UpdateHover(state, nullptr);
+    }
+}
+
+void EventSystem::UpdateHover(PointerState& state, GameObject* target) {
+    if (state.enter == target) {
+        return;
+    }
+    // Objects above both the old and the new target stay entered.
+    GameObject* oldChain[32];
+    size_t oldCount = 0;
+    for (GameObject* o = state.enter; o != nullptr && oldCount < std::size(oldChain); o = UiParent(*o)) {
+        oldChain[oldCount++] = o;
+    }
+    GameObject* newChain[32];
+    size_t newCount = 0;
+    size_t common = oldCount;
+    for (GameObject* o = target; o != nullptr && newCount < std::size(newChain); o = UiParent(*o)) {
+        auto* found = std::find(oldChain, oldChain + oldCount, o);
+        if (found != oldChain + oldCount) {
+            common = static_cast<size_t>(found - oldChain);
+            break;
+        }
+        newChain[newCount++] = o;
+    }
+    state.enter = target;
+    state.data.pointerEnter = target;
+    for (size_t i = 0; i < common; ++i) {
+        Execute<IPointerExitHandler>(_forgotten, oldChain[i], EventTriggerType::PointerExit,
+                                     [&](IPointerExitHandler& h) { h.OnPointerExit(state.data); });
+    }
+    for (size_t i = newCount; i-- > 0;) {
+        Execute<IPointerEnterHandler>(_forgotten, newChain[i], EventTriggerType::PointerEnter,
+                                      [&](IPointerEnterHandler& h) { h.OnPointerEnter(state.data); });
+    }
+}
+
+void EventSystem::ProcessKeys(const Input& input) {
+    KeyTap(kSpacePointerId, input.GetKeyDown(Key::Space), input.GetKeyUp(Key::Space), input.GetKey(Key::Space));
+    KeyTap(kGamepadPointerId, input.GetKeyDown(Key::GamepadSouth), input.GetKeyUp(Key::GamepadSouth),
+           input.GetKey(Key::GamepadSouth));
+    if (input.GetKeyDown(Key::Escape) || input.GetKeyDown(Key::GamepadEast)) {
+        Back();
+    }
+}
+
+void EventSystem::KeyTap(int32_t pointerId, bool down, bool up, bool held) {
+    glm::vec2 at = _lastPointerScreen;
+    if (!_pointerSeen) {
+        if (Engine* engine = Engine::TryCurrent()) {
+            at = glm::vec2(engine->input().screenSize()) * 0.5f;
+        }
+    }
+    auto press = [&] { ProcessPointer({PointerPhase::Down, pointerId, at}); };
+    auto release = [&] { ProcessPointer({PointerPhase::Up, pointerId, at}); };
+    if (down && up) {
+        // Both in one frame: held now means it was let go and pressed again; otherwise a quick tap.
+        if (held) {
+            release();
+            press();
+        } else {
+            press();
+            release();
+        }
+    } else if (down) {
+        press();
+    } else if (up) {
+        release();
+    }
+}
+
+GameObject* EventSystem::HitObject(glm::vec2 world) {
+    Graphic* graphic = Raycast(world);
+    return graphic != nullptr ? &graphic->gameObject() : nullptr;
+}
+
+Graphic* EventSystem::Raycast(glm::vec2 world) {
+    const std::vector<Canvas*>& canvases = Canvas::InDrawOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Graphic* best = nullptr;
+        RaycastBranch((*it)->rectTransform(), CanvasGroup::State{}, world, best);
+        if (best != nullptr) {
+            return best;
+        }
+    }
+    return nullptr;
+}
+
+void EventSystem::RaycastBranch(RectTransform& rect, CanvasGroup::State groups, glm::vec2 world, Graphic*& best) {
+    GameObject& object = rect.gameObject();
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    const auto& components = object.components();
+    for (const auto& component : components) {
+        if (!component->enabled()) {
+            continue;
+        }
+        if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
+            groups = group->Apply(groups);
+        } else if (dynamic_cast<RectMask2D*>(component.get()) != nullptr && !rect.ContainsWorldPoint(world)) {
+            return;
+        }
+    }
+    if (groups.blocksRaycasts) {
+        for (const auto& component : components) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (graphic != nullptr && graphic->isActiveAndEnabled() && graphic->raycastTarget()) {
+                glm::vec2 local = rect.WorldToLocal(world);
+                if (rect.rect().Contains(local) && graphic->IsRaycastLocationValid(local)) {
+                    best = graphic;
+                }
+            }
+        }
+    }
+    for (Transform* child : object.transform().children()) {
+        if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) {
+            RaycastBranch(*childRect, groups, world, best);
+        }
+    }
+}
+
+GameObject* EventSystem::hoveredObject(int32_t pointerId) const {
+    for (const PointerState& state : _pointers) {
+        if (state.id == pointerId) {
+            return state.enter;
+        }
+    }
+    return nullptr;
+}
+
+namespace {
+
+void FindBackHandler(RectTransform& rect, CanvasGroup::State groups, IBackHandler*& found) {
+    GameObject& object = rect.gameObject();
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    for (const auto& component : object.components()) {
+        if (auto* group = dynamic_cast<CanvasGroup*>(component.get()); group != nullptr && group->enabled()) {
+            groups = group->Apply(groups);
+        }
+    }
+    if (groups.interactable) {
+        for (const auto& component : object.components()) {
+            auto* handler = dynamic_cast<IBackHandler*>(component.get());
+            if (handler != nullptr && component->isActiveAndEnabled()) {
+                found = handler;
+            }
+        }
+    }
+    for (Transform* child : object.transform().children()) {
+        if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) {
+            FindBackHandler(*childRect, groups, found);
+        }
+    }
+}
+
+}  // namespace
+
+bool EventSystem::Back() {
+    const std::vector<Canvas*>& canvases = Canvas::InDrawOrder();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        IBackHandler* found = nullptr;
+        FindBackHandler((*it)->rectTransform(), CanvasGroup::State{}, found);
+        if (found != nullptr) {
+            found->OnBack();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace engine

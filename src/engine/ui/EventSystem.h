@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerEventData.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Graphic;
+class RectTransform;
+
+// Routes the frame's pointer events to the UI, before the fixed steps: each event goes to the topmost raycast
+// target under the pointer (canvases by sorting order, then hierarchy order), and from there to the nearest
+// object at or above it that handles it, so a tap on a button never reaches what lies under it.
+// Keys: Space and the gamepad's south button press and release like a tap where the pointer is (the screen's
+// centre before any pointer was seen); Escape and the gamepad's east button are the back action of the
+// topmost canvas that has an IBackHandler.
+class EventSystem : public EngineSystem {
+public:
+    // A tap through a key is a pointer of its own, so it never interferes with a finger or the mouse.
+    static constexpr int32_t kSpacePointerId = -1;
+    static constexpr int32_t kGamepadPointerId = -2;
+
+    EventSystem();
+    ~EventSystem() override;
+
+    void OnPointerRouting() override;
+
+    // The running engine's event system, or null.
+    static EventSystem* current();
+    // Drops every reference to `object` (it is being deactivated or destroyed). RectTransform calls it.
+    static void Forget(GameObject& object);
+
+    // One pointer event in window pixels (y down), as Input delivers them.
+    void ProcessPointer(const PointerEvent& event);
+    void ProcessKeys(const Input& input);
+    // Asks the topmost canvas's back handler; false when no canvas has one.
+    bool Back();
+
+    // The topmost raycast target at a point in canvas world space, or null. Layouts as of their last pass.
+    Graphic* Raycast(glm::vec2 world);
+    // The object under a pointer as of its last event, or null.
+    GameObject* hoveredObject(int32_t pointerId) const;
+    bool IsPointerOverUi(int32_t pointerId) const { return hoveredObject(pointerId) != nullptr; }
+
+    // How far a pressed pointer moves (window pixels) before it drags rather than taps.
+    float dragThreshold() const { return _dragThreshold; }
+    void SetDragThreshold(float pixels) { _dragThreshold = pixels; }
+
+private:
+    struct PointerState {
+        int32_t id = 0;
+        bool pressed = false;
+        bool eligibleForClick = false;
+        PointerEventData data;
+        GameObject* enter = nullptr;  // the object under it (the raycast target's)
+        GameObject* downTarget = nullptr;
+        GameObject* upTarget = nullptr;
+        GameObject* clickTarget = nullptr;
+        GameObject* dragTarget = nullptr;
+        glm::vec2 pressScreen{0.0f};
+    };
+
+    PointerState& StateFor(int32_t id);
+    void Press(PointerState& state, glm::vec2 world, glm::vec2 screen);
+    void Move(PointerState& state, glm::vec2 world, glm::vec2 screen);
+    void Release(PointerState& state, glm::vec2 world);
+    void UpdateHover(PointerState& state, GameObject* target);
+    void ForgetObject(GameObject& object);
+    void KeyTap(int32_t pointerId, bool down, bool up, bool held);
+    GameObject* HitObject(glm::vec2 world);
+    void RaycastBranch(RectTransform& rect, CanvasGroup::State groups, glm::vec2 world, Graphic*& best);
+
+    std::vector<PointerState> _pointers;
+    // Objects deactivated or destroyed during the event being routed: no handler of theirs is called after.
+    std::vector<GameObject*> _forgotten;
+    glm::vec2 _lastPointerScreen{0.0f};
+    bool _pointerSeen = false;
+    float _screenHeight = 0;
+    float _screenShortSide = 0;
+    float _dragThreshold = 10.0f;
+};
+
+}  // namespace engine

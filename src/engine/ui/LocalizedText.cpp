@@ -1,0 +1,43 @@
+#include "engine/ui/LocalizedText.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/data/FieldBinder.h"
+#include "engine/localization/Localization.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+void LocalizedText::Bind(FieldBinder& binder) {
+    binder.Field("_term", _term);
+    binder.Field("_text", _text);
+}
+
+void LocalizedText::Awake() {
+    if (_text == nullptr) {
+        _text = gameObject().GetComponent<Text>();
+    }
+}
+
+void LocalizedText::OnEnable() {
+    Refresh();
+    _languageChanged = Localization::Instance().OnLanguageChanged().Subscribe([this](const Unit&) { Refresh(); });
+}
+
+void LocalizedText::OnDisable() {
+    _languageChanged.Dispose();
+}
+
+void LocalizedText::SetTerm(std::string term) {
+    _term = std::move(term);
+    if (isActiveAndEnabled()) {
+        Refresh();
+    }
+}
+
+void LocalizedText::Refresh() {
+    if (_text != nullptr && !_term.empty()) {
+        _text->SetText(Localization::Instance().Translate(_term));
+    }
+}
+
+}  // namespace engine

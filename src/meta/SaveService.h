@@ -1,0 +1,9 @@
+#pragma once
+
+#include "meta/ISaveService.h"
+
+namespace clamber {
+
+class SaveService : public ISaveService {};
+
+}  // namespace clamber

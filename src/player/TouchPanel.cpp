@@ -1,0 +1,53 @@
+#include "player/TouchPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/data/FieldBinder.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectTransform.h"
+#include "player/PlayerNoControlZone.h"
+
+namespace clamber {
+
+void TouchPanel::Bind(engine::FieldBinder& binder) {
+    binder.Field("_targetPanel", _targetPanel);
+}
+
+void TouchPanel::Start() {
+    if (_targetPanel == nullptr) {
+        engine::Log::Error("TouchPanel {} has no target panel: touches won't reach the player", gameObject().name());
+        return;
+    }
+    engine::GameObject& target = _targetPanel->gameObject();
+    auto* trigger = target.GetComponent<engine::EventTrigger>();
+    if (trigger == nullptr) {
+        trigger = &target.AddComponent<engine::EventTrigger>();
+    }
+    trigger->AddEntry(engine::EventTriggerType::PointerDown, [this](engine::PointerEventData&) { TouchDown(); });
+    trigger->AddEntry(engine::EventTriggerType::PointerUp, [this](engine::PointerEventData&) { TouchUp(); });
+    trigger->AddEntry(engine::EventTriggerType::PointerExit, [this](engine::PointerEventData&) { TouchUp(); });
+    _trigger = trigger;
+    // The panel may go first (its scene unloaded): then there is nothing left to clean up.
+    _triggerGone = trigger->OnDestroyed().Subscribe([this](const engine::Unit&) {
+        _trigger = nullptr;
+        _targetPanel = nullptr;
+    });
+}
+
+void TouchPanel::OnDestroy() {
+    _triggerGone.Dispose();
+    if (_trigger != nullptr) {
+        _trigger->ClearEntries();
+        _trigger = nullptr;
+    }
+}
+
+void RegisterTouchInputTypes() {
+    auto& registry = engine::TypeRegistry::Instance();
+    registry.RegisterComponent<TouchHandler>("TouchHandler");
+    registry.RegisterComponent<TouchPanel>("TouchPanel", {"TouchHandler"});
+    registry.RegisterComponent<PlayerNoControlZone>("PlayerNoControlZone");
+}
+
+}  // namespace clamber

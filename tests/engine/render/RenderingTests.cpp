@@ -1,0 +1,407 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <fstream>
+
+#include <glm/trigonometric.hpp>
+
+#include "RenderTestScene.h"
+#include "engine/core/GameError.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/Font.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+
+namespace engine {
+namespace {
+
+using testing::RenderTestScene;
+
+constexpr uint32_t kRed = 0xFFFF0000u;
+constexpr uint32_t kBlue = 0xFF0000FFu;
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+
+const char* kSquareSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#00ff00"/></svg>)";
+
+TEST(CameraTest, ShowsThePlaneAsAPerspectiveViewWouldAtItsDepth) {
+    Engine engine;
+    Scene& scene = engine.scenes().CreateScene("camera");
+    GameObject& eye = scene.CreateObject("camera");
+    auto& camera = eye.AddComponent<Camera>();
+    struct Case {
+        float z, fov, halfHeight;
+    };
+    const Case cases[] = {{-10, 90, 10}, {-10, 53.130102f, 5}, {-5, 90, 5}, {10, 90, 10}};
+    for (const Case& c : cases) {
+        eye.transform().SetPosition({0, 0, c.z});
+        camera.SetFieldOfView(c.fov);
+        EXPECT_NEAR(camera.halfHeight(), c.halfHeight, 1e-4f) << "z " << c.z << " fov " << c.fov;
+    }
+    // Landscape and portrait show the same height; the width follows the window.
+    eye.transform().SetPosition({3, 1, -10});
+    camera.SetFieldOfView(90);
+    for (glm::ivec2 screen : {glm::ivec2(1920, 1080), glm::ivec2(1080, 1920)}) {
+        EXPECT_EQ(camera.WorldToScreenPoint({3, 11, 0}, screen).y, 0.0f);
+        EXPECT_EQ(camera.WorldToScreenPoint({3, 1, 0}, screen), glm::vec2(screen) * 0.5f);
+        glm::vec3 back = camera.ScreenToWorldPoint(camera.WorldToScreenPoint({-2, 4, 0}, screen), screen);
+        EXPECT_NEAR(back.x, -2, 1e-4f);
+        EXPECT_NEAR(back.y, 4, 1e-4f);
+    }
+}
+
+TEST(RenderingTest, SortingLayerThenOrderThenEnableOrderDecideWhatIsInFront) {
+    struct Case {
+        const char* redLayer;
+        int32_t redOrder;
+        const char* blueLayer;
+        int32_t blueOrder;
+        uint32_t front;
+    };
+    const Case cases[] = {
+        {"Default", 1, "Default", 0, 0xFF0000u},     {"Default", 0, "Default", 1, 0x0000FFu},
+        {"Foreground", -5, "Default", 9, 0xFF0000u}, {"Background", 9, "Default", -9, 0x0000FFu},
+        {"Default", 0, "Default", 0, 0x0000FFu},  // same place: the one enabled later
+    };
+    for (const Case& c : cases) {
+        RenderTestScene world;
+        auto& red = world.Object("red").AddComponent<SpriteRenderer>();
+        red.SetSprite(RenderTestScene::Solid(kRed));
+        red.SetSize({2, 2});
+        red.SetSortingLayerName(c.redLayer);
+        red.SetSortingOrder(c.redOrder);
+        auto& blue = world.Object("blue").AddComponent<SpriteRenderer>();
+        blue.SetSprite(RenderTestScene::Solid(kBlue));
+        blue.SetSize({2, 2});
+        blue.SetSortingLayerName(c.blueLayer);
+        blue.SetSortingOrder(c.blueOrder);
+        Picture frame = world.Frame();
+        EXPECT_EQ(RenderTestScene::Rgb(frame, 100, 50), c.front)
+            << c.redLayer << c.redOrder << c.blueLayer << c.blueOrder;
+    }
+}
+
+TEST(RenderingTest, AnUnknownSortingLayerIsDrawnInDefaultWithOneWarning) {
+    RenderTestScene world;
+    LogCapture log;
+    auto& sprite = world.Object("sprite").AddComponent<SpriteRenderer>();
+    sprite.SetSortingLayerName("Nowhere");
+    EXPECT_EQ(sprite.sortingLayerName(), "Default");
+    EXPECT_EQ(log.Count("sprite: unknown sorting layer \"Nowhere\", drawn in Default"), 1u);
+}
+
+TEST(RenderingTest, ATurnAboutYIsDrawnAsAHorizontalSquash) {
+    struct Case {
+        float degrees;
+        int width;
+    };
+    const Case cases[] = {{0, 40}, {60, 20}, {90, 0}, {180, 40}};
+    for (const Case& c : cases) {
+        RenderTestScene world;
+        GameObject& object = world.Object("card");
+        auto& sprite = object.AddComponent<SpriteRenderer>();
+        sprite.SetSprite(RenderTestScene::Solid(kWhite));
+        sprite.SetSize({4, 2});
+        object.transform().SetEulerAngles({0, c.degrees, 0});
+        Picture frame = world.Frame();
+        EXPECT_NEAR(RenderTestScene::LitInRow(frame, 50), c.width, 1) << c.degrees << "°";
+    }
+}
+
+TEST(RenderingTest, FlipMirrorsTheImageAndThePivotSitsAtThePosition) {
+    RenderTestScene world;
+    auto& sprite = world.Object("halves").AddComponent<SpriteRenderer>();
+    sprite.SetSprite(RenderTestScene::Halves(kRed, kBlue));
+    sprite.SetSize({4, 4});
+    Picture plain = world.Frame();
+    EXPECT_EQ(RenderTestScene::Rgb(plain, 85, 50), 0xFF0000u);
+    EXPECT_EQ(RenderTestScene::Rgb(plain, 115, 50), 0x0000FFu);
+    sprite.SetFlipX(true);
+    Picture flipped = world.Frame();
+    EXPECT_EQ(RenderTestScene::Rgb(flipped, 85, 50), 0x0000FFu);
+    EXPECT_EQ(RenderTestScene::Rgb(flipped, 115, 50), 0xFF0000u);
+    sprite.SetFlipX(false);
+    sprite.SetPivot({0, 0.5f});
+    Picture pivoted = world.Frame();
+    EXPECT_EQ(RenderTestScene::Rgb(pivoted, 95, 50), 0u) << "nothing left of the position";
+    EXPECT_EQ(RenderTestScene::Rgb(pivoted, 105, 50), 0xFF0000u);
+}
+
+TEST(RenderingTest, TheCameraDrawsOnlyTheLayersInItsMask) {
+    RenderTestScene world;
+    GameObject& object = world.Object("hidden");
+    object.SetLayer(5);
+    auto& sprite = object.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(RenderTestScene::Solid(kWhite));
+    sprite.SetSize({2, 2});
+    EXPECT_NE(RenderTestScene::Rgb(world.Frame(), 100, 50), 0u);
+    world.camera->SetCullingMask(~(1 << 5));
+    EXPECT_EQ(RenderTestScene::Rgb(world.Frame(), 100, 50), 0u);
+}
+
+TEST(RenderingTest, MeshesDrawTheirVertexColoursAndBrokenMeshesDrawNothing) {
+    RenderTestScene world;
+    GameObject& object = world.Object("mesh", {-5, 0, 0});
+    auto& filter = object.AddComponent<MeshFilter>();
+    auto& renderer = object.AddComponent<MeshRenderer>();
+    Mesh square;
+    square.vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    square.colors.assign(4, Color{0, 1, 0, 1});
+    square.triangles = {0, 1, 2, 0, 2, 3};
+    filter.SetMesh(square);
+    EXPECT_EQ(RenderTestScene::Rgb(world.Frame(), 50, 50), 0x00FF00u);
+    renderer.SetColor({1, 1, 1, 0.5f});
+    uint32_t faded = RenderTestScene::Rgb(world.Frame(), 50, 50);
+    EXPECT_NEAR(static_cast<int>((faded >> 8) & 0xFF), 128, 2) << "the tint applies without a mesh change";
+
+    LogCapture log;
+    square.triangles = {0, 1, 7};
+    filter.SetMesh(square);
+    EXPECT_EQ(RenderTestScene::Rgb(world.Frame(), 50, 50), 0u);
+    world.Frame();
+    EXPECT_EQ(log.Count("mesh: MeshRenderer: a triangle refers to a vertex that doesn't exist"), 1u);
+}
+
+TEST(RenderingTest, ReplacingTheMeshOfAnObjectThatNeverMovedRedrawsIt) {
+    RenderTestScene world;
+    GameObject& object = world.scene().CreateObject("still");
+    auto& filter = object.AddComponent<MeshFilter>();
+    object.AddComponent<MeshRenderer>();
+    Mesh square;
+    square.vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    square.triangles = {0, 1, 2, 0, 2, 3};
+    square.colors.assign(4, Color{1, 0, 0, 1});
+    filter.SetMesh(square);
+    EXPECT_EQ(RenderTestScene::Rgb(world.Frame(), 100, 50), 0xFF0000u);
+    square.colors.assign(4, Color{0, 0, 1, 1});
+    filter.SetMesh(square);
+    EXPECT_EQ(RenderTestScene::Rgb(world.Frame(), 100, 50), 0x0000FFu);
+}
+
+TEST(RenderingTest, TrianglesSharingEdgesLeaveNoGapsAndSpillNothing) {
+    RenderTestScene world;
+    GameObject& object = world.scene().CreateObject("grid");
+    Mesh grid;
+    // 7 × 3 cells over x in [-5, 5] and y in [-2.5, 2.5], with edges off the pixel grid.
+    for (int y = 0; y <= 3; ++y) {
+        for (int x = 0; x <= 7; ++x) {
+            grid.vertices.push_back({-5 + 10.0f * x / 7, -2.5f + 5.0f * y / 3, 0});
+        }
+    }
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 7; ++x) {
+            int a = y * 8 + x;
+            grid.triangles.insert(grid.triangles.end(), {a, a + 1, a + 9, a, a + 9, a + 8});
+        }
+    }
+    grid.colors.assign(grid.vertices.size(), Color{1, 1, 1, 1});
+    object.AddComponent<MeshFilter>().SetMesh(grid);
+    object.AddComponent<MeshRenderer>();
+    Picture frame = world.Frame();
+    int holes = 0;
+    int spills = 0;
+    for (int y = 0; y < RenderTestScene::kHeight; ++y) {
+        for (int x = 0; x < RenderTestScene::kWidth; ++x) {
+            bool inside = x >= 50 && x < 150 && y >= 25 && y < 75;
+            bool lit = RenderTestScene::Rgb(frame, x, y) == 0xFFFFFFu;
+            holes += inside && !lit ? 1 : 0;
+            spills += !inside && lit ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(holes, 0);
+    EXPECT_EQ(spills, 0);
+}
+
+TEST(RenderingTest, SvgArtIsRasterisedOncePerSizeStepItIsDrawnAt) {
+    RenderTestScene world;
+    GameObject& object = world.Object("svg");
+    auto& sprite = object.AddComponent<SpriteRenderer>();
+    sprite.SetSprite(Image::FromSvg(kSquareSvg));
+    sprite.SetSize({4, 2});
+    Picture frame = world.Frame();
+    EXPECT_EQ(RenderTestScene::Rgb(frame, 100, 50), 0x00FF00u);
+    world.Frame();
+    world.Frame();
+    EXPECT_EQ(world.device().stats().svgRasterisations, 1);
+    object.transform().SetLocalScale({1.02f, 1.02f, 1});  // within the same size step
+    world.Frame();
+    EXPECT_EQ(world.device().stats().svgRasterisations, 1);
+    object.transform().SetLocalScale({3, 3, 1});
+    world.Frame();
+    world.Frame();
+    EXPECT_EQ(world.device().stats().svgRasterisations, 2);
+}
+
+TEST(RenderingTest, SizeStepsCoverEverySizeWithinAFifth) {
+    int previous = 0;
+    for (float pixels = 1; pixels < 5000; pixels *= 1.07f) {
+        int step = GraphicsDevice::SizeStep(pixels);
+        EXPECT_GE(step, previous);
+        if (pixels <= 4096) {
+            EXPECT_GE(static_cast<float>(step), pixels);
+            EXPECT_LE(static_cast<float>(step), std::max(16.0f, pixels * 1.2f + 1)) << pixels;
+        }
+        previous = step;
+    }
+    EXPECT_EQ(GraphicsDevice::SizeStep(1e9f), 4096);
+    EXPECT_EQ(GraphicsDevice::SizeStep(std::nanf("")), 16);
+}
+
+TEST(RenderingTest, TexturesOfImagesNoLongerHeldAreDropped) {
+    RenderTestScene world;
+    auto& sprite = world.Object("sprite").AddComponent<SpriteRenderer>();
+    sprite.SetSprite(RenderTestScene::Solid(kWhite));
+    sprite.SetSize({1, 1});
+    world.Frame();
+    size_t held = world.device().cachedTextures();
+    EXPECT_GE(held, 1u);
+    sprite.SetSprite(nullptr);
+    world.Frame();
+    EXPECT_EQ(world.device().cachedTextures(), held - 1);
+}
+
+TEST(RenderingTest, ScreenshotsArePngsOfTheFrame) {
+    RenderTestScene world;
+    auto& sprite = world.Object("sprite").AddComponent<SpriteRenderer>();
+    sprite.SetSprite(RenderTestScene::Solid(kRed));
+    sprite.SetSize({2, 2});
+    world.Frame();
+    std::string path = ::testing::TempDir() + "render_test_shot.png";
+    world.render().SaveScreenshot(path);
+    SDL_Surface* read = IMG_Load(path.c_str());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->w, RenderTestScene::kWidth);
+    EXPECT_EQ(read->h, RenderTestScene::kHeight);
+    SDL_FreeSurface(read);
+    EXPECT_THROW(world.render().SaveScreenshot("/nonexistent-folder/shot.png"), GameError);
+}
+
+TEST(RenderingTest, BrokenImageAndFontFilesFailToLoadNamingTheFile) {
+    std::string garbage = ::testing::TempDir() + "garbage.png";
+    std::ofstream(garbage) << "not a picture";
+    std::string badSvg = ::testing::TempDir() + "garbage.svg";
+    // (A truncated tag would do too, but the SVG parser leaks a few bytes on one.)
+    std::ofstream(badSvg) << "no vector art here";
+    for (const std::string& file : {garbage, badSvg, std::string("/nonexistent.png")}) {
+        try {
+            Image::LoadFile(file);
+            ADD_FAILURE() << file;
+        } catch (const GameError& error) {
+            EXPECT_NE(std::string(error.what()).find(file), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_THROW(Font::LoadFile(garbage), GameError);
+    EXPECT_THROW(Font::LoadFile("/nonexistent.otf"), GameError);
+}
+
+TEST(TrailRendererTest, RemembersWhereItWasForItsTimeAndDrawsARibbon) {
+    RenderTestScene world;
+    GameObject& comet = world.Object("comet", {-5, 0, 0});
+    auto& trail = comet.AddComponent<TrailRenderer>();
+    for (int i = 0; i < 20; ++i) {
+        comet.transform().SetPosition({-5 + 0.5f * static_cast<float>(i), 0, 0});
+        world.Frame();
+    }
+    EXPECT_GT(trail.positionCount(), 10u);
+    Picture frame = world.Frame();
+    EXPECT_GT(RenderTestScene::LitInRow(frame, 50), 20) << "a ribbon behind the comet";
+    world.engine().RunFrames(60);
+    EXPECT_EQ(trail.positionCount(), 1u) << "only where it stands now, once it stood still";
+    trail.Clear();
+    EXPECT_EQ(trail.positionCount(), 0u);
+}
+
+class ParticleTest : public ::testing::Test {
+protected:
+    ParticleSystem& Make() {
+        auto& particles = _world.Object("particles").AddComponent<ParticleSystem>();
+        return particles;
+    }
+    RenderTestScene _world;
+};
+
+TEST_F(ParticleTest, BurstsLiveTheirLifetimeUnderGravity) {
+    auto& particles = Make();
+    ParticleSettings& settings = particles.settings();
+    settings.looping = false;
+    settings.rateOverTime = 0;
+    settings.bursts = {{0, 25}, {0.5f, 5}};
+    settings.lifetime = {1, 1};
+    settings.speed = {2, 2};
+    settings.gravity = {0, -10};
+    particles.Play();
+    EXPECT_EQ(particles.particleCount(), 25u) << "a burst at 0 is out at once";
+    particles.Simulate(0.4f);
+    for (const auto& particle : particles.particles()) {
+        EXPECT_LT(particle.velocity.y, 2.0f - 3.9f) << "gravity pulls down";
+    }
+    particles.Simulate(0.2f);
+    EXPECT_EQ(particles.particleCount(), 30u);
+    particles.Simulate(0.5f);
+    EXPECT_EQ(particles.particleCount(), 5u) << "the first burst lived its second";
+    EXPECT_FALSE(particles.isEmitting());
+    EXPECT_TRUE(particles.isPlaying()) << "while particles are out";
+    particles.Simulate(1.0f);
+    EXPECT_FALSE(particles.isPlaying());
+}
+
+TEST_F(ParticleTest, ContinuousEmissionKeepsItsRateAndItsCap) {
+    auto& particles = Make();
+    ParticleSettings& settings = particles.settings();
+    settings.rateOverTime = 30;
+    settings.lifetime = {10, 10};
+    settings.duration = 2;
+    particles.Play();
+    for (int i = 0; i < 60; ++i) {
+        particles.Simulate(1.0f / 60.0f);
+    }
+    EXPECT_NEAR(static_cast<int>(particles.particleCount()), 30, 1);
+    settings.maxParticles = 40;
+    for (int i = 0; i < 120; ++i) {
+        particles.Simulate(1.0f / 60.0f);
+    }
+    EXPECT_EQ(particles.particleCount(), 40u);
+    EXPECT_TRUE(particles.isEmitting()) << "a looping system goes on";
+    particles.Stop(true);
+    EXPECT_EQ(particles.particleCount(), 0u);
+}
+
+TEST_F(ParticleTest, TheSameSeedGivesTheSameParticles) {
+    auto& particles = Make();
+    particles.settings().bursts = {{0, 5}};
+    particles.settings().speed = {1, 4};
+    auto positions = [&] {
+        Random::InitState(42);
+        particles.Stop(true);
+        particles.Play();
+        particles.Simulate(0.5f);
+        std::vector<glm::vec3> at;
+        for (const auto& particle : particles.particles()) {
+            at.push_back(particle.position);
+        }
+        return at;
+    };
+    EXPECT_EQ(positions(), positions());
+}
+
+TEST_F(ParticleTest, ParticlesAreDrawnAsDiscs) {
+    auto& particles = Make();
+    particles.settings().speed = {0, 0};
+    particles.settings().size = {2, 2};
+    particles.settings().bursts = {{0, 1}};
+    particles.settings().rateOverTime = 0;
+    particles.Play();
+    Picture frame = _world.Frame();
+    EXPECT_NE(RenderTestScene::Rgb(frame, 100, 50), 0u);
+    EXPECT_EQ(RenderTestScene::Rgb(frame, 110, 60), 0u) << "the corner of its square stays clear";
+}
+
+}  // namespace
+}  // namespace engine

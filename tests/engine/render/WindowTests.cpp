@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.which = which;
+    } else {
+        event.button.x = x;
+        event.button.y = y;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.which = which;
+    }
+    return event;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    return event;
+}
+
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = code;
+    event.key.repeat = repeat;
+    return event;
+}
+
+// The offscreen window is 400×200 pixels; its events arrive as they would from a real one.
+class WindowEventTest : public ::testing::Test {
+protected:
+    Engine _engine;
+    Window& _window = _engine.AddSystem(std::make_unique<Window>(WindowOptions{"events", {400, 200}, true, false}));
+    Input& _input = _engine.input();
+};
+
+TEST_F(WindowEventTest, MouseButtonsAndMovesArriveAsPointerZero) {
+    _window.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20), _input);
+    _window.HandleEvent(Mouse(SDL_MOUSEMOTION, 30, 40), _input);
+    _window.HandleEvent(Mouse(SDL_MOUSEBUTTONUP, 30, 40), _input);
+    // A mouse event that SDL made up from a touch is not a second pointer.
+    _window.HandleEvent(Mouse(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_TOUCH_MOUSEID), _input);
+    const auto& events = _input.pointerEvents();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].phase, PointerPhase::Down);
+    EXPECT_EQ(events[0].position, glm::vec2(10, 20));
+    EXPECT_EQ(events[1].phase, PointerPhase::Move);
+    EXPECT_EQ(events[2].phase, PointerPhase::Up);
+    EXPECT_EQ(events[2].id, 0);
+    EXPECT_EQ(_input.screenSize(), glm::ivec2(400, 200));
+}
+
+TEST_F(WindowEventTest, FingersTakeTheLowestFreePointerIdInPixels) {
+    _window.HandleEvent(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f), _input);
+    _window.HandleEvent(Finger(SDL_FINGERDOWN, 12, 0.25f, 1.0f), _input);
+    _window.HandleEvent(Finger(SDL_FINGERUP, 77, 0.5f, 0.5f), _input);
+    _window.HandleEvent(Finger(SDL_FINGERDOWN, 5, 0, 0), _input);
+    _window.HandleEvent(Finger(SDL_FINGERMOTION, 999, 0, 0), _input);  // never went down
+    const auto& events = _input.pointerEvents();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].id, 0);
+    EXPECT_EQ(events[0].position, glm::vec2(200, 100));
+    EXPECT_EQ(events[1].id, 1);
+    EXPECT_EQ(events[1].position, glm::vec2(100, 200));
+    EXPECT_EQ(events[2].phase, PointerPhase::Up);
+    EXPECT_EQ(events[3].id, 0) << "the first finger's id is free again";
+}
+
+TEST_F(WindowEventTest, KeysMapToTheEnginesKeysAndRepeatsAreIgnored) {
+    struct Case {
+        SDL_Keycode code;
+        Key key;
+    };
+    const Case cases[] = {{SDLK_SPACE, Key::Space},  {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},
+                          {SDLK_RETURN, Key::Enter}, {SDLK_LEFT, Key::Left},     {SDLK_F11, Key::F11}};
+    for (const Case& c : cases) {
+        _input.BeginFrame();
+        _window.HandleEvent(KeyEvent(SDL_KEYDOWN, c.code), _input);
+        EXPECT_TRUE(_input.GetKeyDown(c.key)) << SDL_GetKeyName(c.code);
+        _window.HandleEvent(KeyEvent(SDL_KEYUP, c.code), _input);
+        EXPECT_TRUE(_input.GetKeyUp(c.key)) << SDL_GetKeyName(c.code);
+    }
+    _input.BeginFrame();
+    _window.HandleEvent(KeyEvent(SDL_KEYDOWN, SDLK_SPACE, 1), _input);
+    EXPECT_FALSE(_input.GetKeyDown(Key::Space)) << "a held key's repeats are not presses";
+    EXPECT_FALSE(_window.fullscreen()) << "an offscreen picture has no fullscreen";
+}
+
+TEST_F(WindowEventTest, QuitAsksTheEngineToStop) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    _window.HandleEvent(quit, _input);
+    EXPECT_TRUE(_engine.quitRequested());
+}
+
+TEST(WindowTest, ARealWindowOpensOnTheDummyDriverAndPumpsEvents) {
+    Engine engine;
+    Window& window = engine.AddSystem(std::make_unique<Window>(WindowOptions{"dummy", {320, 240}, false, true}));
+    EXPECT_EQ(window.size(), glm::ivec2(320, 240));
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(engine.input().screenSize(), glm::ivec2(320, 240));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace clamber::testing {
+
+// The reference program of tools/nrbf-reference, built with the tests when Mono is installed: the runtime's own
+// binary formatter reading what the game's writer produced.
+class ReferenceProgram {
+public:
+    // nullopt with `whyNot` set when it can't run here.
+    static std::optional<ReferenceProgram> Find(std::string& whyNot);
+
+    struct Result {
+        int exitCode;
+        std::string output;  // standard output and error
+    };
+    // Reads `file` and prints the record as a dump.
+    Result Dump(const std::filesystem::path& file) const;
+
+private:
+    explicit ReferenceProgram(std::string command) : _command(std::move(command)) {}
+
+    std::string _command;
+};
+
+// A fresh folder for one test, removed with the object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+std::string ReadFileBytes(const std::filesystem::path& path);
+void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
+
+}  // namespace clamber::testing
