@@ -5,6 +5,11 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/anim/AnimTypes.h"
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/anim/TweenSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/InputScript.h"
@@ -14,16 +19,56 @@
 #include "engine/data/LoadError.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/di/ContainerTicker.h"
+#include "engine/localization/Localization.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/Font.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Window.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
+#include "meta/MetaTypes.h"
+#include "player/TouchPanel.h"
 
 namespace clamber {
 namespace {
 
-// What `make play` shows until the game's own boot scene exists.
-constexpr const char* kDefaultScene = "scenes/dev/sample";
+// What the game opens until its own boot scene exists.
+constexpr const char* kDefaultScene = "scenes/dev/render_gallery";
 // A headless run without --frames stops after ten seconds of virtual time.
 constexpr int64_t kDefaultHeadlessFrames = 600;
+// Offscreen pictures (screenshots) are drawn at the UI's reference resolution.
+constexpr glm::ivec2 kOffscreenSize{1920, 1080};
+
+// Ends a windowed run after a set number of frames (`--frames` with a window).
+class FrameLimit : public engine::EngineSystem {
+public:
+    explicit FrameLimit(int64_t frames) : _frames(frames) {}
+    void OnEndOfFrame() override {
+        if (engine::Time::frameCount() >= _frames) {
+            engine::Engine::Current().RequestQuit();
+        }
+    }
+
+private:
+    int64_t _frames;
+};
+
+// The text font and the inline icons (<sprite=0> coin, <sprite=1> star) every text uses.
+void InstallTextDefaults(engine::ContentSystem& content, engine::RenderSystem* render) {
+    auto font = content.Load<engine::Font>("fonts/inter").shared();
+    engine::Text::SetDefaultFont(font);
+    if (render != nullptr) {
+        render->device().SetDefaultFont(font);
+        render->device().SetDefaultIcons(
+            {content.Load<engine::Image>("art/icons/coin").shared(), content.Load<engine::Image>("art/icons/star").shared()});
+    }
+}
 
 }  // namespace
 
@@ -38,7 +83,14 @@ std::string FindAssetsFolder() {
     return std::string(CLAMBER_SOURCE_DIR) + "/assets";
 }
 
-void RegisterGameTypes() {}
+void RegisterGameTypes() {
+    engine::RegisterRenderTypes();
+    engine::RegisterAnimTypes();
+    engine::RegisterAudioTypes();
+    engine::RegisterUiTypes();
+    RegisterMetaTypes();
+    RegisterTouchInputTypes();
+}
 
 int RunApplication(const CommandLine& line) {
     try {
@@ -51,29 +103,58 @@ int RunApplication(const CommandLine& line) {
         }
         std::string assets = FindAssetsFolder();
         engine::LoadLayersFile(assets + "/layers.json");
+        engine::Localization::Instance().LoadTerms(assets + "/localization/terms.csv");
         RegisterGameTypes();
+
+        // Headless runs draw nothing unless a screenshot is wanted; then they draw offscreen.
+        bool draws = !line.headless || !line.screenshot.empty();
+        bool offscreen = line.headless || !line.screenshot.empty();
         engine.AddSystem(std::make_unique<engine::ContainerTicker>());
         engine.AddSystem(std::make_unique<engine::Scheduler>());
-        auto& content = engine.AddSystem(
-            std::make_unique<engine::ContentSystem>(engine::Catalogue::LoadFile(assets + "/catalogue.json")));
+        engine::Window* window = nullptr;
+        if (draws) {
+            engine::WindowOptions options;
+            options.offscreen = offscreen;
+            if (offscreen) {
+                options.size = kOffscreenSize;
+            }
+            window = &engine.AddSystem(std::make_unique<engine::Window>(options));
+        }
         if (!line.input.empty()) {
             glm::vec2 centre = glm::vec2(engine.input().screenSize()) * 0.5f;
             engine.AddSystem(
                 std::make_unique<engine::InputScriptPlayer>(engine::InputScript::LoadFile(line.input, centre)));
         }
+        engine.AddSystem(std::make_unique<engine::EventSystem>());
+        engine.AddSystem(std::make_unique<engine::AudioSystem>(!offscreen));
+        engine.AddSystem(std::make_unique<engine::AnimatorSystem>());
+        engine.AddSystem(std::make_unique<engine::TweenSystem>());
+        engine::RenderSystem* render = nullptr;
+        if (window != nullptr) {
+            render = &engine.AddSystem(std::make_unique<engine::RenderSystem>(*window));
+            engine::CanvasRenderer::Install(*render);
+        }
         if (!line.trace.empty()) {
             throw engine::GameError("--trace needs the movement library, which this build doesn't have yet");
         }
-        if (!line.headless) {
-            engine::Log::Warning("This build has no window yet; running headless");
-        }
+        auto& content = engine.AddSystem(
+            std::make_unique<engine::ContentSystem>(engine::Catalogue::LoadFile(assets + "/catalogue.json")));
+        InstallTextDefaults(content, render);
         content.LoadScene(line.scene.empty() ? kDefaultScene : line.scene);
+
+        if (!offscreen) {
+            if (line.frames >= 0) {
+                engine.AddSystem(std::make_unique<FrameLimit>(line.frames));
+            }
+            engine::RunWindowLoop(engine, *window);
+            return 0;
+        }
         int64_t frames = line.frames >= 0 ? line.frames : kDefaultHeadlessFrames;
         for (int64_t i = 0; i < frames && !engine.quitRequested(); ++i) {
             engine.RunFrame(engine::Time::kFixedDeltaTime);
         }
         if (!line.screenshot.empty()) {
-            throw engine::GameError("--screenshot needs the renderer, which this build doesn't have yet");
+            render->SaveScreenshot(line.screenshot);
         }
         return 0;
     } catch (const std::exception& error) {

@@ -10,6 +10,8 @@
 #include "engine/core/GameError.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/Display.h"
 #include "engine/render/GraphicsDevice.h"
 
 namespace engine {
@@ -76,6 +78,8 @@ Window::Window(WindowOptions options) : _options(std::move(options)) {
             throw GameError(std::string("Can't start video: ") + SDL_GetError());
         }
         _videoStarted = true;
+        // Gamepads are optional: without the subsystem the game still runs on touch, mouse and keys.
+        _gamepadsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
         _window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (_window == nullptr) {
@@ -116,6 +120,9 @@ Window::~Window() {
     if (_surface != nullptr) {
         SDL_FreeSurface(_surface);
     }
+    if (_gamepadsStarted) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     if (_videoStarted) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
@@ -150,6 +157,7 @@ void Window::OnPlatformEvents() {
         }
     }
     input.SetScreenSize(size());
+    Display::Instance().SetSize(glm::vec2(size()));
 }
 
 glm::vec2 Window::ToPixels(float x, float y) const {
@@ -186,7 +194,21 @@ int32_t Window::FingerSlot(int64_t finger, bool claim) {
 
 void Window::HandleEvent(const SDL_Event& event, Input& input) {
     glm::vec2 pixels = glm::vec2(size());
+    AppLifecycle::Instance().HandleEvent(event);
     switch (event.type) {
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameControllerOpen(event.cdevice.which) == nullptr) {
+                Log::Warning("Can't open gamepad {}: {}", event.cdevice.which, SDL_GetError());
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            // The south button taps, the east button goes back.
+            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A || event.cbutton.button == SDL_CONTROLLER_BUTTON_B) {
+                input.PushKey(event.cbutton.button == SDL_CONTROLLER_BUTTON_A ? Key::GamepadSouth : Key::GamepadEast,
+                              event.type == SDL_CONTROLLERBUTTONDOWN);
+            }
+            break;
         case SDL_QUIT:
             if (Engine* engine = Engine::TryCurrent()) {
                 engine->RequestQuit();

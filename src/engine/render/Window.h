@@ -68,6 +68,7 @@ private:
     bool _vsync = false;
     bool _fullscreen = false;
     bool _videoStarted = false;
+    bool _gamepadsStarted = false;
     // Fingers by SDL id; a slot's index is the pointer id (0 for the first finger down).
     std::array<int64_t, 10> _fingers{};
     std::array<bool, 10> _fingerUsed{};
