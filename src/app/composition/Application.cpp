@@ -20,6 +20,8 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/di/ContainerTicker.h"
 #include "engine/localization/Localization.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Font.h"
 #include "engine/render/GraphicsDevice.h"
@@ -34,12 +36,14 @@
 #include "engine/ui/UiTypes.h"
 #include "meta/MetaTypes.h"
 #include "player/TouchPanel.h"
+#include "player/movement/MovementTrace.h"
+#include "player/movement/MovementTypes.h"
 
 namespace clamber {
 namespace {
 
 // What the game opens until its own boot scene exists.
-constexpr const char* kDefaultScene = "scenes/dev/render_gallery";
+constexpr const char* kDefaultScene = "scenes/dev/movement_lab";
 // A headless run without --frames stops after ten seconds of virtual time.
 constexpr int64_t kDefaultHeadlessFrames = 600;
 // Offscreen pictures (screenshots) are drawn at the UI's reference resolution.
@@ -88,6 +92,8 @@ void RegisterGameTypes() {
     engine::RegisterAnimTypes();
     engine::RegisterAudioTypes();
     engine::RegisterUiTypes();
+    engine::RegisterPhysicsTypes();
+    RegisterMovementTypes();
     RegisterMetaTypes();
     RegisterTouchInputTypes();
 }
@@ -126,6 +132,11 @@ int RunApplication(const CommandLine& line) {
                 std::make_unique<engine::InputScriptPlayer>(engine::InputScript::LoadFile(line.input, centre)));
         }
         engine.AddSystem(std::make_unique<engine::EventSystem>());
+        engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
+        if (!line.trace.empty()) {
+            // Traces go to stdout, one JSON line per step; the log stays on stderr.
+            engine.AddSystem(std::make_unique<MovementTrace>(line.trace, std::cout));
+        }
         engine.AddSystem(std::make_unique<engine::AudioSystem>(!offscreen));
         engine.AddSystem(std::make_unique<engine::AnimatorSystem>());
         engine.AddSystem(std::make_unique<engine::TweenSystem>());
@@ -133,9 +144,6 @@ int RunApplication(const CommandLine& line) {
         if (window != nullptr) {
             render = &engine.AddSystem(std::make_unique<engine::RenderSystem>(*window));
             engine::CanvasRenderer::Install(*render);
-        }
-        if (!line.trace.empty()) {
-            throw engine::GameError("--trace needs the movement library, which this build doesn't have yet");
         }
         auto& content = engine.AddSystem(
             std::make_unique<engine::ContentSystem>(engine::Catalogue::LoadFile(assets + "/catalogue.json")));

@@ -18,8 +18,11 @@ engine::Task<> AsyncStateMachine::GoToStateCoreAsync(StateKey key, StateSetup st
     if (_inTranzition) {
         // During a transition the current state is still the one being left; during the first one there is
         // none, so the message names the state being entered instead.
-        std::string busyWith = _currentState != nullptr ? engine::PlainTypeName(typeid(*_currentState))
-                                                        : *_enteringState;
+        std::string busyWith = *_enteringState;
+        if (_currentState != nullptr) {
+            const IAsyncStateHandler& leaving = *_currentState;
+            busyWith = engine::PlainTypeName(typeid(leaving));
+        }
         throw engine::GameError("Can't go to state " + *key.name +
                                 " because state machine is currently in tranzition to state " + busyWith);
     }

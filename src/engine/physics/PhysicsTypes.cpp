@@ -1,0 +1,21 @@
+#include "engine/physics/PhysicsTypes.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+void RegisterPhysicsTypes() {
+    TypeRegistry& registry = TypeRegistry::Instance();
+    registry.RegisterComponent<Rigidbody2D>("Rigidbody2D");
+    registry.RegisterComponent<BoxCollider2D>("BoxCollider2D", {"Collider2D"});
+    registry.RegisterComponent<CircleCollider2D>("CircleCollider2D", {"Collider2D"});
+    registry.RegisterComponent<PolygonCollider2D>("PolygonCollider2D", {"Collider2D"});
+    registry.RegisterComponent<EdgeCollider2D>("EdgeCollider2D", {"Collider2D"});
+}
+
+}  // namespace engine

@@ -1,0 +1,479 @@
+#include "player/movement/StickyMovementController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include "common/MathHelp.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/data/FieldBinder.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "player/movement/BouncingSurface.h"
+#include "player/movement/StickySurface.h"
+#include "player/movement/SurfaceMovementParamsContainer.h"
+
+namespace clamber {
+namespace {
+
+constexpr glm::vec2 kUp{0.0f, 1.0f};
+constexpr glm::vec2 kDown{0.0f, -1.0f};
+constexpr float kGrabRayLength = 10.0f;
+constexpr float kFallRayLength = 1000.0f;
+constexpr float kContactRayLength = 10.0f;
+constexpr float kFrontWallRayLength = 100.0f;
+// A grab ray meeting the surface more obliquely than this (degrees) doesn't hold.
+constexpr float kMaxGrabObliquity = 70.0f;
+// A falling body lands when the surface is closer than this many steps of its travel.
+constexpr float kLandingReach = 1.1f;
+
+float Dt() {
+    return engine::Time::fixedDeltaTime();
+}
+
+// Along the surface, the way "forward" runs: the normal turned clockwise by 90 degrees.
+glm::vec2 Forward(glm::vec2 normal) {
+    return MathHelp::RotateClockWise(normal, 90.0f);
+}
+glm::vec2 Backward(glm::vec2 normal) {
+    return MathHelp::RotateClockWise(normal, -90.0f);
+}
+
+// Used when no default set was given, so a misconfigured body stands still instead of crashing.
+const StickyMovementParams& EmptyParams() {
+    static const StickyMovementParams empty;
+    return empty;
+}
+
+void LogState(MoveState state) {
+    // Formatted on the stack: ticks that change state allocate nothing either.
+    char line[48];
+    auto written = fmt::format_to_n(line, sizeof(line), "MOVE STATE {}", engine::EnumToString(state));
+    engine::Log::Write(engine::LogLevel::Info, std::string_view(line, written.size));
+}
+
+}  // namespace
+
+StickyMovementController::StickyMovementController() {
+    _joinedSurfaces.reserve(4);
+}
+
+// ---- reading ----
+
+const IStickyMovementParams& StickyMovementController::DefaultParams() const {
+    return _defaultParams ? static_cast<const IStickyMovementParams&>(*_defaultParams) : EmptyParams();
+}
+
+const IStickyMovementParams& StickyMovementController::CurrentParams() const {
+    if (_overrideMovementParams) {
+        return *_overrideMovementParams;
+    }
+    if (const Params& ground = _groundMovementParams.Value()) {
+        return *ground;
+    }
+    return DefaultParams();
+}
+
+float StickyMovementController::TargetSpeed() const {
+    const IStickyMovementParams& params = CurrentParams();
+    return (_groundNormal.y > 0.3f ? params.ForwardSpeed() : params.ForwardClimbSpeed()) * _forwardSpeedMultiplier;
+}
+
+float StickyMovementController::FinalWalkSpeed() const {
+    return _currentForwardSpeed + CurrentParams().ConstantSlideSpeed();
+}
+
+glm::vec2 StickyMovementController::BodyPosition() const {
+    return _rigidBody != nullptr ? _rigidBody->position() : glm::vec2(transform().position());
+}
+
+void StickyMovementController::RequestMove(glm::vec2 position) {
+    if (_rigidBody != nullptr) {
+        _rigidBody->MovePosition(position);
+    }
+}
+
+glm::vec2 StickyMovementController::Position() const {
+    return BodyPosition();
+}
+
+void StickyMovementController::SetPosition(glm::vec2 value) {
+    glm::vec2 before = BodyPosition();
+    RequestMove(value);
+    _targetContactPosition += BodyPosition() - before;
+}
+
+// ---- operations ----
+
+void StickyMovementController::StopMovingInstantly() {
+    _currentForwardSpeed = 0.0f;
+    _forwardSpeedMultiplier = 0.0f;
+}
+
+void StickyMovementController::ResetAllMovementInstantly() {
+    _state.SetValue(MoveState::Falling);
+    _currentForwardSpeed = 0.0f;
+    _forwardSpeedMultiplier = 0.0f;
+    _fallingSpeed = glm::vec2(0.0f);
+}
+
+void StickyMovementController::JumpInDirection(glm::vec3 direction, float jumpSpeed) {
+    float length = std::sqrt(direction.x * direction.x + direction.y * direction.y + direction.z * direction.z);
+    glm::vec3 unit = length > 1e-5f ? direction / length : glm::vec3(0.0f);
+    _fallingSpeed = glm::vec2(unit.x, unit.y) * jumpSpeed;
+    DetachFromGround();
+}
+
+void StickyMovementController::MoveToContactPosition(glm::vec3 targetPosition, float speed) {
+    _targetContactPosition = glm::vec2(targetPosition.x, targetPosition.y);
+    _movingToContactSpeed = speed;
+    _state.SetValue(MoveState::MovingToContact);
+}
+
+void StickyMovementController::DetachFromGround() {
+    if (_stickySurface != nullptr) {
+        StickySurface& surface = *_stickySurface;
+        _stickySurface = nullptr;
+        surface.Detach(transform());
+        auto joined = std::find_if(_joinedSurfaces.begin(), _joinedSurfaces.end(),
+                                   [&](const Registration& r) { return r.surface == &surface; });
+        if (joined != _joinedSurfaces.end()) {
+            _joinedSurfaces.erase(joined);
+        }
+    }
+    _groundMovementParams.SetValue(nullptr);
+    _currentCollider.SetValue(nullptr);
+    _state.SetValue(MoveState::Falling);
+}
+
+float StickyMovementController::GetDistanceToFrontWall(bool forward, glm::vec2& normal) const {
+    glm::vec2 direction = MathHelp::RotateClockWise(_groundNormal, forward ? 90.0f : -90.0f);
+    engine::RaycastHit2D hit = engine::Physics2D::RayCast(BodyPosition(), direction, kFrontWallRayLength, Mask());
+    if (hit) {
+        normal = hit.normal;
+        return hit.distance;
+    }
+    normal = kUp;
+    return kFrontWallRayLength;
+}
+
+void StickyMovementController::RememberStickySurface(StickySurface& surface) {
+    if (IMovable* movable = surface.Attach(transform())) {
+        _joinedSurfaces.push_back(Registration{&surface, movable});
+    }
+    _stickySurface = &surface;
+}
+
+void StickyMovementController::ForgetStickySurface(StickySurface& surface) {
+    std::erase_if(_joinedSurfaces, [&](const Registration& r) { return r.surface == &surface; });
+    if (_stickySurface == &surface) {
+        _stickySurface = nullptr;
+    }
+}
+
+// ---- the tick ----
+
+void StickyMovementController::Tick() {
+    if (!enabled() || _rigidBody == nullptr) {
+        return;
+    }
+    switch (_state.Value()) {
+        case MoveState::MovingToContact:
+            UpdateMovingToContact();
+            break;
+        case MoveState::Falling:
+            UpdateFalling();
+            break;
+        case MoveState::OnGround:
+            UpdateOnGround();
+            break;
+    }
+    // The request of this tick shows only after the simulation: this is the previous tick's displacement.
+    glm::vec2 position = BodyPosition();
+    _moveDirection = position - _lastPos;
+    _lastPos = position;
+}
+
+bool StickyMovementController::TryGrabInDirection(glm::vec2 origin, glm::vec2 direction, Grab& out,
+                                                  float offsetMultiplier) {
+    out = Grab{};
+    engine::RaycastHit2D hit = engine::Physics2D::RayCast(origin, direction, kGrabRayLength, Mask());
+    if (!hit || !(hit.distance < _contactDistance * offsetMultiplier)) {
+        return false;
+    }
+    if (MathHelp::AngleBetween(-direction, hit.normal) > kMaxGrabObliquity) {
+        return false;
+    }
+    // A ceiling that can't be held can't be grabbed either.
+    float fromDown = MathHelp::AngleBetween(kDown, hit.normal);
+    if (fromDown < CurrentParams().DetachGrabAngle() && CurrentParams().DetachTime() == 0.0f) {
+        return false;
+    }
+    engine::Collider2D* collider = _currentCollider.Value();
+    if (hit.collider != collider) {
+        // Taken over at once, even if the caller ends up not using this grab.
+        engine::GameObject& surface = hit.collider->gameObject();
+        auto* container = surface.GetComponent<SurfaceMovementParamsContainer>();
+        _groundMovementParams.SetValue(container != nullptr ? Params(container->Params()) : Params());
+        if (auto* sticky = surface.GetComponent<StickySurface>()) {
+            RememberStickySurface(*sticky);
+        }
+        collider = hit.collider;
+    }
+    out.normal = hit.normal;
+    out.collider = collider;
+    glm::vec2 target = hit.point + hit.normal * _groundOffset;
+    out.position = MathHelp::MoveTowards(BodyPosition(), target, std::fabs(FinalWalkSpeed()) * Dt());
+    return true;
+}
+
+bool StickyMovementController::TryGrabForward(Grab& out) {
+    glm::vec2 direction = MathHelp::Normalized(Forward(_groundNormal) * FinalWalkSpeed());
+    return TryGrabInDirection(BodyPosition(), direction, out, 2.0f);
+}
+
+bool StickyMovementController::TryGrabBottom(Grab& out) {
+    glm::vec2 position = BodyPosition();
+    glm::vec2 normal = _groundNormal;
+    if (!TryGrabInDirection(position, -normal, out, 2.0f)) {
+        return false;
+    }
+    // Along the surface rather than towards it: the grab only confirms there is ground below.
+    out.position = position + Forward(normal) * FinalWalkSpeed() * Dt();
+    return true;
+}
+
+bool StickyMovementController::TryGrabBottomStep(Grab& out) {
+    glm::vec2 position = BodyPosition();
+    glm::vec2 normal = _groundNormal;
+    glm::vec2 step = Forward(normal) * FinalWalkSpeed() * Dt();
+    glm::vec2 oneStep = position + step;
+    if (TryGrabInDirection(oneStep, -normal, out, 1.0f) || TryGrabInDirection(oneStep, -normal, out, 2.0f)) {
+        return true;
+    }
+    glm::vec2 twoSteps = position + step * 2.0f;
+    return TryGrabInDirection(twoSteps, -normal, out, 1.0f) || TryGrabInDirection(twoSteps, -normal, out, 2.0f);
+}
+
+bool StickyMovementController::TryGrabBottomSides(Grab& out) {
+    glm::vec2 position = BodyPosition();
+    glm::vec2 normal = _groundNormal;
+    float reach = _contactDistance;
+    glm::vec2 below = position - normal * reach * 2.0f;
+    glm::vec2 toBelow = below - position;
+    if (engine::Physics2D::RayCast(position, toBelow, MathHelp::Length(toBelow), Mask())) {
+        out = Grab{};
+        return false;  // there is ground right below: not an edge
+    }
+    glm::vec2 ahead = position + Forward(normal) * FinalWalkSpeed() * Dt();
+    const glm::vec2 origins[6] = {below,
+                                  position - normal * reach,
+                                  position - normal * reach * 0.5f,
+                                  ahead - normal * reach * 2.0f,
+                                  ahead - normal * reach,
+                                  ahead - normal * reach * 0.5f};
+    for (const glm::vec2& origin : origins) {
+        if (TryGrabInDirection(origin, Forward(normal), out, 2.0f) ||
+            TryGrabInDirection(origin, Backward(normal), out, 2.0f)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void StickyMovementController::UpdateOnGround() {
+    float dt = Dt();
+    // 1. Time on a ceiling runs out.
+    if (MathHelp::AngleBetween(kDown, _groundNormal) < CurrentParams().DetachGrabAngle()) {
+        _detachTimer += dt;
+        if (!(_detachTimer < CurrentParams().DetachTime())) {
+            DetachFromGround();
+            _fallingSpeed = _moveDirection / dt;
+            _detachTimer = 0.0f;
+            // The probes below still run this tick; the state stays Falling whatever they find.
+        }
+    } else {
+        _detachTimer = 0.0f;
+    }
+
+    // 2. Running speed towards the target.
+    _currentForwardSpeed =
+        MathHelp::MoveTowards(_currentForwardSpeed, TargetSpeed(), CurrentParams().WalkAcceleration() * dt);
+
+    // 3. Standing: keep to the surface below.
+    Grab grab;
+    if (FinalWalkSpeed() == 0.0f) {
+        if (!TryGrabBottomStep(grab)) {
+            DetachFromGround();
+            return;
+        }
+        RequestMove(grab.position);
+        _groundNormal = grab.normal;
+        _currentCollider.SetValue(grab.collider);
+        return;
+    }
+
+    // 4. Moving: the first probe that holds decides.
+    bool held = TryGrabForward(grab) || TryGrabBottom(grab) || TryGrabBottomStep(grab) || TryGrabBottomSides(grab);
+
+    // 5. Close ground under the old normal keeps its normal (so a wall ahead is climbed only once the floor is
+    // out of reach).
+    engine::RaycastHit2D below =
+        engine::Physics2D::RayCast(BodyPosition(), -_groundNormal, _contactDistance * 1.5f, Mask());
+    if (below) {
+        grab.normal = below.normal;
+    }
+
+    // 6. Nothing holds: leave the edge with the running velocity.
+    if (!held) {
+        DetachFromGround();
+        _fallingSpeed = Forward(_groundNormal) * FinalWalkSpeed();
+        return;
+    }
+
+    // 7. Follow the surface, unless this is a ceiling that can't be held.
+    if (MathHelp::AngleBetween(kDown, _groundNormal) < CurrentParams().DetachGrabAngle() &&
+        CurrentParams().DetachTime() == 0.0f) {
+        DetachFromGround();
+        RequestMove(grab.position);
+        _currentCollider.SetValue(nullptr);
+        return;
+    }
+    RequestMove(grab.position);
+    _groundNormal = grab.normal;
+    _currentCollider.SetValue(grab.collider);
+}
+
+void StickyMovementController::UpdateFalling() {
+    float dt = Dt();
+    _fallingSpeed += Gravity() * dt;
+    glm::vec2 position = BodyPosition();
+    engine::RaycastHit2D hit =
+        engine::Physics2D::RayCast(position, MathHelp::Normalized(_fallingSpeed), kFallRayLength, Mask());
+    float speed = MathHelp::Length(_fallingSpeed);
+    if (!hit || !(hit.distance < speed * dt * kLandingReach)) {
+        RequestMove(position + _fallingSpeed * dt);
+        return;
+    }
+
+    engine::GameObject& surface = hit.collider->gameObject();
+    // A bounce only turns the velocity; the body moves from the next tick.
+    if (auto* bouncing = surface.GetComponent<BouncingSurface>()) {
+        glm::vec2 direction;
+        if (!bouncing->UseCustomDirection()) {
+            direction = MathHelp::Reflect(_fallingSpeed, hit.normal);
+        } else if (bouncing->RelativeDirection()) {
+            glm::vec3 custom(bouncing->CustomDirection(), 0.0f);
+            direction = glm::vec2(bouncing->transform().rotation() * custom);
+        } else {
+            direction = bouncing->CustomDirection();
+        }
+        _fallingSpeed =
+            MathHelp::Normalized(direction) * (bouncing->UseCustomSpeed() ? bouncing->CustomSpeed() : speed);
+        return;
+    }
+
+    auto* container = surface.GetComponent<SurfaceMovementParamsContainer>();
+    float limit = container != nullptr && container->Params() ? container->Params()->DetachGrabAngle()
+                                                              : CurrentParams().DetachGrabAngle();
+    // An unholdable ceiling: keep a third of the reflected sideways speed, start falling from rest.
+    if (MathHelp::AngleBetween(kDown, hit.normal) < limit && CurrentParams().DetachTime() == 0.0f) {
+        glm::vec2 reflected = MathHelp::Reflect(_fallingSpeed, hit.normal);
+        _fallingSpeed = glm::vec2(reflected.x / 3.0f, 0.0f);
+        return;
+    }
+
+    _groundNormal = hit.normal;
+    _currentForwardSpeed = 0.0f;
+    MoveToContactPosition(glm::vec3(hit.point + hit.normal * _groundOffset, 0.0f), speed);
+    UpdateMovingToContact();
+    _fallingSpeed = glm::vec2(0.0f);
+    if (container != nullptr) {
+        _groundMovementParams.SetValue(container->Params());
+    }
+    if (auto* sticky = surface.GetComponent<StickySurface>()) {
+        RememberStickySurface(*sticky);
+    }
+    _currentCollider.SetValue(hit.collider);
+}
+
+void StickyMovementController::UpdateMovingToContact() {
+    float dt = Dt();
+    glm::vec2 position = BodyPosition();
+    engine::RaycastHit2D hit =
+        engine::Physics2D::RayCast(position, _targetContactPosition - position, kContactRayLength, Mask());
+    if (hit && hit.distance <= _contactDistance) {
+        Snap();
+        return;
+    }
+    RequestMove(MathHelp::MoveTowards(position, _targetContactPosition, _movingToContactSpeed * dt));
+    if (MathHelp::Length(BodyPosition() - _targetContactPosition) < _movingToContactSpeed * dt) {
+        Snap();
+    }
+}
+
+void StickyMovementController::Snap() {
+    RequestMove(_targetContactPosition);
+    _movingToContactSpeed = 0.0f;
+    _state.SetValue(MoveState::OnGround);
+}
+
+// ---- life ----
+
+void StickyMovementController::Bind(engine::FieldBinder& binder) {
+    binder.Field("_layerMask", _layerMask);
+    binder.Field("_contactDistance", _contactDistance);
+    binder.Field("_groundOffset", _groundOffset);
+    binder.Field("_defaultParams", _defaultParams);
+    binder.Field("_manualRun", _manualRun);
+}
+
+void StickyMovementController::Awake() {
+    _rigidBody = gameObject().GetComponent<engine::Rigidbody2D>();
+    if (_rigidBody == nullptr) {
+        engine::Log::Error("StickyMovementController on {} needs a Rigidbody2D on its object; it won't move",
+                           gameObject().name());
+    }
+    _lastPos = BodyPosition();
+    _stateLog = _state.Subscribe([](const MoveState& state) { LogState(state); });
+    if (engine::PhysicsWorld* world = engine::PhysicsWorld::Current()) {
+        _colliderGone = world->OnColliderDestroyed().Subscribe([this](engine::Collider2D* const& gone) {
+            if (_currentCollider.Value() == gone) {
+                _currentCollider.SetValue(nullptr);
+            }
+        });
+    }
+}
+
+void StickyMovementController::Start() {
+    // Not in Awake: code that builds a body sets the parameters right after adding the component.
+    if (!_defaultParams) {
+        engine::Log::Warning("StickyMovementController on {} has no _defaultParams", gameObject().name());
+    }
+}
+
+void StickyMovementController::FixedUpdate() {
+    if (!_manualRun) {
+        Tick();
+    }
+}
+
+void StickyMovementController::OnDestroy() {
+    _stateLog.Dispose();
+    _colliderGone.Dispose();
+    // Leave every surface still carrying this body.
+    std::vector<Registration> joined = std::move(_joinedSurfaces);
+    _joinedSurfaces.clear();
+    for (const Registration& registration : joined) {
+        registration.surface->DetachMovable(*registration.movable);
+    }
+    _stickySurface = nullptr;
+}
+
+}  // namespace clamber

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/data/FieldBinder.h"
+#include "player/movement/StickyMovementParams.h"
+
+namespace clamber {
+
+// Marks a surface's collider object with the parameter set that holds while the body is on it.
+class SurfaceMovementParamsContainer : public engine::Component {
+public:
+    const std::shared_ptr<StickyMovementParams>& Params() const { return _params; }
+    void SetParams(std::shared_ptr<StickyMovementParams> value) { _params = std::move(value); }
+
+    void Bind(engine::FieldBinder& binder) override { binder.Field("_params", _params); }
+
+private:
+    std::shared_ptr<StickyMovementParams> _params;
+};
+
+}  // namespace clamber
