@@ -34,6 +34,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "level/geometry/EdgeSurfaceMesh.h"
 #include "meta/MetaTypes.h"
 #include "player/TouchPanel.h"
 #include "player/movement/MovementTrace.h"
@@ -94,6 +95,7 @@ void RegisterGameTypes() {
     engine::RegisterUiTypes();
     engine::RegisterPhysicsTypes();
     RegisterMovementTypes();
+    RegisterGeometryTypes();
     RegisterMetaTypes();
     RegisterTouchInputTypes();
 }

@@ -3,7 +3,10 @@
 #include <sstream>
 
 #include "MovementTestWorld.h"
+#include "engine/content/ContentSystem.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderTypes.h"
+#include "level/geometry/EdgeSurfaceMesh.h"
 #include "player/movement/MovementLabDriver.h"
 #include "player/movement/MovementTrace.h"
 
@@ -84,9 +87,13 @@ TEST(MovementLabDriverTest, TheFirstTapStartsTheRunAndLaterTapsJump) {
 
 TEST(MovementLabTest, TheLabSceneLoadsAndItsPlayerStaysInTheRoom) {
     MovementTestWorld world;
+    // The lab is drawn too: its art comes from the game's own catalogue.
+    engine::RegisterRenderTypes();
+    RegisterGeometryTypes();
+    engine::ContentSystem content(engine::Catalogue::LoadFile(test::SourcePath("assets/catalogue.json")));
     engine::LogCapture log;
     engine::Scene& scene = engine::LoadSceneFile(
-        world.engine.scenes(), test::SourcePath("assets/scenes/dev/movement_lab.json"), "lab", &world.resolver);
+        world.engine.scenes(), test::SourcePath("assets/scenes/dev/movement_lab.json"), "lab", &content);
     scene.Run();
     auto* player = scene.FindByIdPath("player")->GetComponent<StickyMovementController>();
     ASSERT_NE(player, nullptr);
