@@ -44,9 +44,10 @@ ReferenceProgram::Result ReferenceProgram::Dump(const std::filesystem::path& fil
 TemporaryFolder::TemporaryFolder() {
     static std::atomic<int> counter{0};
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "clamber-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    std::string name = "clamber-";
+    name.append(std::to_string(::getpid())).append("-").append(std::to_string(counter++));
     if (test != nullptr) {
-        name += "-" + std::string(test->name());
+        name.append("-").append(test->name());
     }
     for (char& c : name) {
         if (c == '/') {

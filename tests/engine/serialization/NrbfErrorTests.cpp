@@ -326,7 +326,9 @@ TEST(NrbfErrors, NullRunsCannotInflateTheMembersOfReusedMetadata) {
     b.Header().Library(2);
     std::vector<B::Member> members;
     for (int i = 0; i < 100000; ++i) {
-        members.push_back(B::Object("m" + std::to_string(i)));
+        std::string name = "m";
+        name += std::to_string(i);
+        members.push_back(B::Object(name));
     }
     b.ClassWithTypes(1, "Owner+Small", members, 2).Nulls(100000);
     for (int i = 0; i < 2000; ++i) {
