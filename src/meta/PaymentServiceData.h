@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/serialization/NrbfRecord.h"
-#include "meta/ECurrencyType.h"
+#include "common/ECurrencyType.h"
 
 namespace clamber {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/serialization/NrbfRecord.h"
-#include "meta/StarsCount.h"
+#include "common/StarsCount.h"
 
 namespace clamber {
 
