@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "FixtureCatalogue.h"
+#include "engine/content/ContentSystem.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
@@ -27,6 +27,8 @@ namespace {
 struct Rgb {
     int r, g, b;
 };
+std::string AssetsFolder() { return std::string(CLAMBER_SOURCE_DIR) + "/assets/"; }
+
 Rgb Split(uint32_t pixel) {
     return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
             static_cast<int>(pixel & 0xFF)};
@@ -39,14 +41,14 @@ protected:
         RegisterRenderTypes();
         RegisterAnimTypes();
         RegisterAudioTypes();
-        LoadLayersFile(testing::FixtureCatalogue::assets() + "layers.json");
+        LoadLayersFile(AssetsFolder() + "layers.json");
         _window = &_engine.AddSystem(std::make_unique<Window>(WindowOptions{"gallery", {1920, 1080}, true, false}));
         _engine.AddSystem(std::make_unique<AudioSystem>());
         _engine.AddSystem(std::make_unique<AnimatorSystem>());
         _engine.AddSystem(std::make_unique<TweenSystem>());
         _render = &_engine.AddSystem(std::make_unique<RenderSystem>(*_window));
         _scene =
-            &LoadSceneFile(_engine.scenes(), _catalogue.FileOf("scenes/dev/render_gallery"), "gallery", &_catalogue);
+            &LoadSceneFile(_engine.scenes(), _catalogue.catalogue().Find("scenes/dev/render_gallery")->file, "gallery", &_catalogue);
         _scene->Run();
     }
 
@@ -71,7 +73,8 @@ protected:
         return count;
     }
 
-    testing::FixtureCatalogue _catalogue{testing::GalleryFixture()};
+    // The game's own catalogue, so the gallery is tested exactly as the game loads it.
+    ContentSystem _catalogue{Catalogue::LoadFile(std::string(CLAMBER_SOURCE_DIR) + "/assets/catalogue.json")};
     Engine _engine;
     Window* _window = nullptr;
     RenderSystem* _render = nullptr;

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "GalleryCatalogue.h"
+#include "engine/content/ContentSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/localization/Localization.h"
@@ -27,6 +27,8 @@ namespace {
 struct Rgb {
     int r, g, b;
 };
+std::string AssetsFolder() { return std::string(CLAMBER_SOURCE_DIR) + "/assets/"; }
+
 Rgb Split(uint32_t pixel) {
     return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
             static_cast<int>(pixel & 0xFF)};
@@ -38,16 +40,16 @@ protected:
     void SetUp() override {
         RegisterRenderTypes();
         RegisterUiTypes();
-        LoadLayersFile(testing::GalleryCatalogue::assets() + "layers.json");
-        Localization::Instance().LoadTerms(testing::GalleryCatalogue::assets() + "localization/terms.csv");
+        LoadLayersFile(AssetsFolder() + "layers.json");
+        Localization::Instance().LoadTerms(AssetsFolder() + "localization/terms.csv");
         Localization::Instance().SetCurrentLanguage("English");
         Display::Instance().SetSize({1920, 1080});
-        Text::SetDefaultFont(Font::LoadFile(testing::GalleryCatalogue::assets() + "fonts/Inter-SemiBold.otf"));
+        Text::SetDefaultFont(Font::LoadFile(AssetsFolder() + "fonts/Inter-SemiBold.otf"));
         _window = &_engine.AddSystem(std::make_unique<Window>(WindowOptions{"ui gallery", {1920, 1080}, true, false}));
         _engine.AddSystem(std::make_unique<EventSystem>());
         _render = &_engine.AddSystem(std::make_unique<RenderSystem>(*_window));
         CanvasRenderer::Install(*_render);
-        _scene = &LoadSceneFile(_engine.scenes(), _catalogue.FileOf("scenes/dev/ui_gallery"), "gallery", &_catalogue);
+        _scene = &LoadSceneFile(_engine.scenes(), _catalogue.catalogue().Find("scenes/dev/ui_gallery")->file, "gallery", &_catalogue);
         _scene->Run();
         Frames(1);
     }
@@ -99,7 +101,8 @@ protected:
         return count;
     }
 
-    testing::GalleryCatalogue _catalogue;
+    // The game's own catalogue, so the gallery is tested exactly as the game loads it.
+    ContentSystem _catalogue{Catalogue::LoadFile(std::string(CLAMBER_SOURCE_DIR) + "/assets/catalogue.json")};
     Engine _engine;
     Window* _window = nullptr;
     RenderSystem* _render = nullptr;
