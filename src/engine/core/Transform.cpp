@@ -10,11 +10,6 @@
 namespace engine {
 namespace {
 
-uint64_t NextVersion() {
-    static uint64_t counter = 0;
-    return ++counter;
-}
-
 glm::quat FromEulerDegrees(const glm::vec3& degrees) { return glm::quat(glm::radians(degrees)); }
 
 glm::vec3 ToEulerDegrees(const glm::quat& rotation) {
@@ -174,7 +169,7 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::Invalidate() {
-    _version = NextVersion();
+    _version = ++_latestVersion;
     _dirty = true;
     for (Transform* child : _children) {
         child->Invalidate();

@@ -67,6 +67,8 @@ public:
 
     // Changes whenever the world matrix may have changed; lets followers (colliders, renderers) skip work.
     uint64_t version() const { return _version; }
+    // The newest version given to any transform: unchanged means no transform anywhere changed.
+    static uint64_t latestVersion() { return _latestVersion; }
 
 private:
     friend class Engine;
@@ -81,6 +83,8 @@ private:
     mutable glm::mat4 _world{1.0f};
     mutable bool _dirty = true;
     uint64_t _version = 0;
+
+    static inline uint64_t _latestVersion = 0;
 };
 
 }  // namespace engine

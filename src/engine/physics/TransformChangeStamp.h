@@ -1,36 +1,27 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+
+#include "engine/core/Transform.h"
 
 namespace engine {
 
-class GameObject;
-class Scene;
-
 // Tells cheaply whether any transform anywhere changed since it was last asked, so that the physics world
-// polls its colliders' transforms only when something may have moved. Transform versions come from one
-// engine-wide counter; a private probe transform reads it by changing itself. Should the counter ever stop
-// being shared, the stamp notices at construction and reports a change every time (always correct, slower).
+// polls its colliders' transforms only when something may have moved.
 class TransformChangeStamp {
 public:
-    TransformChangeStamp();
-    ~TransformChangeStamp();
-    TransformChangeStamp(const TransformChangeStamp&) = delete;
-    TransformChangeStamp& operator=(const TransformChangeStamp&) = delete;
-
-    // True if some transform may have changed since the previous call.
-    bool Advanced();
-    bool reliable() const { return _reliable; }
+    // True if some transform changed since the previous call (and on the first call).
+    bool Advanced() {
+        uint64_t now = Transform::latestVersion();
+        bool advanced = !_asked || now != _last;
+        _last = now;
+        _asked = true;
+        return advanced;
+    }
 
 private:
-    uint64_t Probe();
-
-    std::unique_ptr<Scene> _scene;
-    std::unique_ptr<GameObject> _probe;
-    std::unique_ptr<GameObject> _check;
     uint64_t _last = 0;
-    bool _reliable = false;
+    bool _asked = false;
 };
 
 }  // namespace engine
