@@ -1,0 +1,20 @@
+#include "level/camera/CameraTypes.h"
+
+#include "common/ScriptableLayerMask.h"
+#include "engine/data/TypeRegistry.h"
+#include "level/camera/LevelCamera.h"
+#include "level/camera/LevelCameraParams.h"
+#include "level/camera/SplineCameraZone.h"
+
+namespace clamber {
+
+void RegisterCameraTypes() {
+    auto& registry = engine::TypeRegistry::Instance();
+    registry.RegisterComponent<LevelCamera>("LevelCamera");
+    registry.RegisterComponent<SplineCameraZone>("SplineCameraZone");
+    registry.RegisterDataAsset<LevelCameraParams>("LevelCameraParams");
+    // Also registered with the movement types; the camera's bounds must load without them.
+    registry.RegisterDataAsset<ScriptableLayerMask>("ScriptableLayerMask");
+}
+
+}  // namespace clamber

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/reactive/CompositeDisposable.h"
+
+namespace engine {
+class Collider2D;
+}
+
+namespace clamber {
+
+// Calls `touched` whenever a collider whose object carries IPlayer enters `collider`: by its trigger
+// reports for a trigger area, by its collision reports for a solid platform the player lands on.
+void SubscribePlayerTouch(engine::Collider2D& collider, engine::CompositeDisposable& subscriptions,
+                          std::function<void()> touched);
+
+}  // namespace clamber
