@@ -34,7 +34,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
+#include "level/camera/CameraTypes.h"
 #include "level/geometry/EdgeSurfaceMesh.h"
+#include "level/geometry/Spline2dController.h"
+#include "level/objects/LevelObjectTypes.h"
 #include "meta/MetaTypes.h"
 #include "player/TouchPanel.h"
 #include "player/movement/MovementTrace.h"
@@ -96,6 +99,9 @@ void RegisterGameTypes() {
     engine::RegisterPhysicsTypes();
     RegisterMovementTypes();
     RegisterGeometryTypes();
+    RegisterSplineTypes();
+    RegisterCameraTypes();
+    RegisterLevelObjectTypes();
     RegisterMetaTypes();
     RegisterTouchInputTypes();
 }
