@@ -100,6 +100,15 @@ void Sequence::ApplyAt(float time) {
         }
     }
     _previousTime = time;
+    // Entries still ahead are rewound first, last to first, so that when several animate one property the
+    // entry playing now writes last (after a loop, a later entry's start value would otherwise win).
+    for (size_t i = _entries.size(); i-- > 0;) {
+        Entry& entry = _entries[i];
+        if (entry.tween != nullptr && entry.tween->_active && entry.tween->_started && time < entry.start &&
+            entry.tween->TargetAlive()) {
+            entry.tween->GoTo(0);
+        }
+    }
     // Entries may be added to by callbacks; index, don't iterate.
     for (size_t i = 0; i < _entries.size(); ++i) {
         Entry& entry = _entries[i];
@@ -124,9 +133,6 @@ void Sequence::ApplyAt(float time) {
         }
         float local = time - entry.start;
         if (local < 0) {
-            if (child._started) {
-                child.GoTo(0);
-            }
             continue;
         }
         float total = child.totalDuration();

@@ -237,6 +237,24 @@ TEST_F(TweenTest, SequencePlacesTweensAndCallbacksOnOneTimeline) {
     EXPECT_EQ(events, (std::vector<std::string>{"inserted done", "first done", "callback", "sequence done"}));
 }
 
+TEST_F(TweenTest, ALoopingSequenceOfOnePropertyKeepsItsShapeEveryLoop) {
+    // A pulse: up to 2 and back to 1, again and again. After a loop the second half must not hold the
+    // first half at its start value.
+    auto up = Tweens::Scale(_object->transform(), 2.0f, 0.5f);
+    auto down = Tweens::Scale(_object->transform(), 1.0f, 0.5f);
+    up->SetEase(Ease::Linear);
+    down->SetEase(Ease::Linear);
+    auto pulse = Tweens::Sequence();
+    pulse->Append(up).Append(down).SetLoops(-1, LoopType::Restart);
+    for (int loop = 0; loop < 3; ++loop) {
+        _tweens->Tick(0.25f, 0.25f);
+        EXPECT_NEAR(_object->transform().localScale().x, 1.5f, 1e-3f) << "rising in loop " << loop;
+        _tweens->Tick(0.5f, 0.5f);
+        EXPECT_NEAR(_object->transform().localScale().x, 1.5f, 1e-3f) << "falling in loop " << loop;
+        _tweens->Tick(0.25f, 0.25f);
+    }
+}
+
 TEST_F(TweenTest, ASequenceTakesOnlyFreshFiniteTweens) {
     auto sequence = Tweens::Sequence();
     auto once = Tweens::Move(_object->transform(), {1, 0, 0}, 1.0f);
