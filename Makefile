@@ -5,7 +5,7 @@ ARGS ?=
 .PHONY: play test deps build-release build-asan bench fuzz format
 
 play: deps build-release
-	./build/release/clamber $(ARGS)
+	./build/release/src/clamber $(ARGS)
 
 test: deps build-asan
 	ctest --preset asan
