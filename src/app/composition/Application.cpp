@@ -39,6 +39,7 @@
 #include "level/geometry/Spline2dController.h"
 #include "level/objects/LevelObjectTypes.h"
 #include "meta/MetaTypes.h"
+#include "player/CharacterEffectTypes.h"
 #include "player/TouchPanel.h"
 #include "player/movement/MovementTrace.h"
 #include "player/movement/MovementTypes.h"
@@ -104,6 +105,7 @@ void RegisterGameTypes() {
     RegisterLevelObjectTypes();
     RegisterMetaTypes();
     RegisterTouchInputTypes();
+    RegisterCharacterEffectTypes();
 }
 
 int RunApplication(const CommandLine& line) {
