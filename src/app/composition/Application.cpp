@@ -40,6 +40,8 @@
 #include "level/objects/LevelObjectTypes.h"
 #include "meta/MetaTypes.h"
 #include "player/CharacterEffectTypes.h"
+#include "scenes/SceneTypes.h"
+#include "ui/framework/UiFrameworkTypes.h"
 #include "player/TouchPanel.h"
 #include "player/movement/MovementTrace.h"
 #include "player/movement/MovementTypes.h"
@@ -106,6 +108,8 @@ void RegisterGameTypes() {
     RegisterMetaTypes();
     RegisterTouchInputTypes();
     RegisterCharacterEffectTypes();
+    RegisterSceneTypes();
+    RegisterUiFrameworkTypes();
 }
 
 int RunApplication(const CommandLine& line) {

@@ -2,7 +2,8 @@
 
 namespace clamber {
 
-// Registers the moving platform and the motion and effect components for scene files.
+// Registers every level object for scene files: collectibles, triggers, hazards, checkpoints, the finish,
+// portals, the moving platform and the motion and effect components.
 void RegisterLevelObjectTypes();
 
 }  // namespace clamber

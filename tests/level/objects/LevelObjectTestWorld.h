@@ -3,11 +3,14 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "common/IMovable.h"
 #include "common/IPlayer.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -72,6 +75,21 @@ public:
         object.AddComponent<engine::CircleCollider2D>().SetRadius(0.4f);
         object.AddComponent<StandInPlayer>();
         return object;
+    }
+
+    // An animator on `object` whose controller has the named states, each with an empty clip.
+    static engine::Animator& AddAnimator(engine::GameObject& object, const std::vector<std::string>& states) {
+        auto controller = std::make_shared<engine::AnimatorController>();
+        std::vector<engine::AnimatorState> built;
+        for (const std::string& name : states) {
+            engine::AnimatorState state;
+            state.name = name;
+            built.push_back(std::move(state));
+        }
+        controller->SetStates(std::move(built));
+        engine::Animator& animator = object.AddComponent<engine::Animator>();
+        animator.SetController(controller);
+        return animator;
     }
 
     void Step(int count = 1) { engine.RunFrames(count, kStep); }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "scenes/ISpecialScene.h"
+
+namespace clamber {
+
+// The menu's customization room.
+class ICustomizationScene : public ISpecialScene {};
+
+}  // namespace clamber

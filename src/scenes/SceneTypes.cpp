@@ -1,0 +1,12 @@
+#include "scenes/SceneTypes.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "scenes/CustomizationRoom.h"
+
+namespace clamber {
+
+void RegisterSceneTypes() {
+    engine::TypeRegistry::Instance().RegisterComponent<CustomizationRoom>("CustomizationRoom");
+}
+
+}  // namespace clamber

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "ui/framework/AnimatedUIPanel.h"
+#include "ui/framework/ILoadingScreen.h"
+
+namespace engine {
+class GameObject;
+class UiImage;
+}  // namespace engine
+
+namespace clamber {
+
+// The loading screen's root: a panel over an input block that swallows touches while the screen is up.
+class LoadingScreen : public engine::Component, public ILoadingScreen {
+public:
+    void Bind(engine::FieldBinder& binder) override;
+
+    engine::Task<> InitializeAsync() override;
+    engine::Task<> Show() override;
+    engine::Task<> Hide() override;
+    void ShowInstantly();
+    void HideInstantly();
+
+private:
+    AnimatedUIPanel* _animatedUiPanel = nullptr;
+    engine::GameObject* _inputBlock = nullptr;
+    engine::UiImage* _clouds = nullptr;
+    // Texture units a second.
+    float _speed = 0.3f;
+};
+
+}  // namespace clamber

@@ -1,0 +1,112 @@
+#include <memory>
+#include <vector>
+
+#include "ScreenFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/PopupService.h"
+#include "ui/framework/PopupsProvider.h"
+
+namespace clamber::testing {
+namespace {
+
+class PopupTest : public ScreenTest {
+protected:
+    PopupTest() {
+        provider = std::make_shared<PopupsProvider>(*content);
+        provider->RegisterPopup<IInfoPopup>("Ui/InfoPopup");
+        provider->RegisterPopup<IOfferPopup>("Ui/OfferPopup");
+        service.Construct(provider);
+    }
+
+    template <class T>
+    T* Show() {
+        auto task = service.ShowPopup<T>();
+        Finish(task);
+        return task.Result();
+    }
+
+    std::shared_ptr<PopupsProvider> provider;
+    PopupService service;
+};
+
+TEST_F(PopupTest, ShownPanelIsActiveInFrontAndHiddenOneInactiveBehind) {
+    auto* info = dynamic_cast<TestInfoPopup*>(Show<IInfoPopup>());
+    ASSERT_NE(info, nullptr);
+    engine::GameObject& panel = info->panel().panel()->gameObject();
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(info->CanvasOrder(), 10);
+    EXPECT_FLOAT_EQ(panel.GetComponent<engine::CanvasGroup>()->alpha(), 1.0f) << "the fade ends opaque";
+
+    auto hide = info->Hide();
+    Finish(hide);
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_EQ(info->CanvasOrder(), -1);
+    EXPECT_FLOAT_EQ(panel.GetComponent<engine::CanvasGroup>()->alpha(), 0.0f);
+}
+
+TEST_F(PopupTest, ShowingAPanelDuringItsHideFinishesTheHideFirst) {
+    auto* info = dynamic_cast<TestInfoPopup*>(Show<IInfoPopup>());
+    ASSERT_NE(info, nullptr);
+    AnimatedUIPanel& panel = info->panel();
+    std::vector<std::string> events;
+    std::vector<engine::Disposable> subscriptions;
+    subscriptions.push_back(panel.OnHideEnd().Subscribe([&](const engine::Unit&) {
+        events.push_back(panel.panel()->gameObject().activeSelf() ? "hide end, active" : "hide end, inactive");
+    }));
+    subscriptions.push_back(
+        panel.OnShowStart().Subscribe([&](const engine::Unit&) { events.push_back("show start"); }));
+
+    auto hide = panel.Hide();
+    engine.RunFrames(5);
+    auto show = panel.Show();
+    EXPECT_TRUE(hide.IsCompleted()) << "the running hide ends at once";
+    EXPECT_EQ(events, (std::vector<std::string>{"hide end, inactive", "show start"}));
+    EXPECT_TRUE(panel.panel()->gameObject().activeSelf());
+    Finish(show);
+}
+
+TEST_F(PopupTest, PanelRefusesUseBeforeInitializeAndASecondInitialize) {
+    engine::GameObject& object = engine.scenes().CreateScene("loose").CreateObject("panel");
+    auto& panel = object.AddComponent<AnimatedUIPanel>();
+    auto show = panel.Show();
+    EXPECT_EQ(ErrorOf(show), "UI panel not initialized");
+    auto hide = panel.Hide(true);
+    EXPECT_EQ(ErrorOf(hide), "UI panel not initialized");
+    panel.Initialize();
+    EXPECT_THROW(panel.Initialize(), engine::GameError);
+}
+
+TEST_F(PopupTest, ShowingAnotherPopupHidesAndReleasesTheFirst) {
+    IInfoPopup* info = Show<IInfoPopup>();
+    ASSERT_NE(info, nullptr);
+    IOfferPopup* offer = Show<IOfferPopup>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(service.currentPopup(), static_cast<IPopup*>(offer));
+    EXPECT_EQ(SceneCount(), 1u);
+
+    bool setupCalled = false;
+    auto same = service.ShowPopup<IOfferPopup>([&](IOfferPopup&) { setupCalled = true; });
+    ASSERT_TRUE(same.IsCompleted());
+    EXPECT_EQ(same.Result(), offer) << "the current popup is yielded again";
+    EXPECT_TRUE(setupCalled);
+
+    auto hide = service.HideCurrentPopup();
+    Finish(hide);
+    EXPECT_EQ(service.currentPopup(), nullptr);
+    EXPECT_EQ(SceneCount(), 0u);
+}
+
+TEST_F(PopupTest, NonUnloadablePopupKeepsItsSceneAndInstance) {
+    provider->MakeNonUnloadable<IInfoPopup>();
+    IInfoPopup* info = Show<IInfoPopup>();
+    auto hide = service.HideCurrentPopup();
+    Finish(hide);
+    EXPECT_EQ(SceneCount(), 1u);
+    EXPECT_EQ(Show<IInfoPopup>(), info) << "shown again without a second initialisation";
+}
+
+}  // namespace
+}  // namespace clamber::testing

@@ -1,0 +1,96 @@
+#include <memory>
+
+#include "ScreenFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/framework/UiScreenService.h"
+#include "ui/framework/UiScreensProvider.h"
+
+namespace clamber::testing {
+namespace {
+
+class UiScreenServiceTest : public ScreenTest {
+protected:
+    UiScreenServiceTest() {
+        provider = std::make_shared<UiScreensProvider>(*content);
+        provider->RegisterScreen<IStartScreen>("Ui/StartScreen");
+        provider->RegisterScreen<IShopScreen>("Ui/ShopScreen");
+        service.Construct(provider);
+    }
+
+    template <class T>
+    T* Show(std::function<void(T&)> setup = {}, bool instantly = false) {
+        auto task = service.ShowScreen<T>(std::move(setup), instantly, instantly);
+        Finish(task);
+        return dynamic_cast<T*>(service.currentScreen());
+    }
+
+    std::shared_ptr<UiScreensProvider> provider;
+    UiScreenService service;
+};
+
+TEST_F(UiScreenServiceTest, ShowingTheCurrentTypeAgainOnlyCallsSetup) {
+    IStartScreen* start = Show<IStartScreen>();
+    ASSERT_NE(start, nullptr);
+    IStartScreen* seen = nullptr;
+    auto again = service.ShowScreen<IStartScreen>([&](IStartScreen& screen) { seen = &screen; });
+    EXPECT_TRUE(again.IsCompleted()) << "nothing is loaded, hidden or shown";
+    EXPECT_EQ(seen, start);
+    EXPECT_EQ(SceneCount(), 1u);
+}
+
+TEST_F(UiScreenServiceTest, ReplacingAScreenOverlapsTheAnimationsAndReleasesTheOldScene) {
+    auto* start = dynamic_cast<TestStartScreen*>(Show<IStartScreen>());
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->OnScreen().Value());
+
+    TestShopScreen* shopSeen = nullptr;
+    auto replace =
+        service.ShowScreen<IShopScreen>([&](IShopScreen& shop) { shopSeen = dynamic_cast<TestShopScreen*>(&shop); });
+    for (int frame = 0; frame < 10 && shopSeen == nullptr; ++frame) {
+        engine.RunFrame(kFrame);
+    }
+    ASSERT_NE(shopSeen, nullptr) << "setup sees the new screen before it shows";
+    engine.RunFrame(kFrame);
+    EXPECT_FALSE(start->OnScreen().Value()) << "the old screen is hiding";
+    EXPECT_TRUE(start->panel().panel()->gameObject().activeSelf()) << "its hide animation still runs";
+    EXPECT_TRUE(shopSeen->panel().panel()->gameObject().activeSelf()) << "while the new one shows";
+    EXPECT_FALSE(replace.IsCompleted());
+
+    Finish(replace);
+    EXPECT_EQ(service.currentScreen(), static_cast<IUiScreen*>(shopSeen));
+    EXPECT_TRUE(shopSeen->OnScreen().Value());
+    EXPECT_EQ(SceneCount(), 1u) << "the start screen's scene is released";
+}
+
+TEST_F(UiScreenServiceTest, HideCurrentScreenReleasesItAndCompletesAtOnceWithoutOne) {
+    auto nothing = service.HideCurrentScreen(false);
+    EXPECT_TRUE(nothing.IsCompleted());
+
+    Show<IStartScreen>({}, true);
+    auto hide = service.HideCurrentScreen(true);
+    Finish(hide);
+    EXPECT_EQ(service.currentScreen(), nullptr);
+    EXPECT_EQ(SceneCount(), 0u);
+
+    IStartScreen* fresh = Show<IStartScreen>();
+    ASSERT_NE(fresh, nullptr) << "the next request loads and initialises a fresh scene";
+    EXPECT_TRUE(dynamic_cast<TestStartScreen*>(fresh)->OnScreen().Value());
+}
+
+TEST_F(UiScreenServiceTest, BaseScreenRefusesUseOutOfOrder) {
+    auto* start = dynamic_cast<TestStartScreen*>(Show<IStartScreen>());
+    ASSERT_NE(start, nullptr);
+    auto again = start->InitializeAsync();
+    EXPECT_EQ(ErrorOf(again), "Already initialized");
+
+    TestShopScreen bare;
+    auto show = bare.Show(false);
+    EXPECT_EQ(ErrorOf(show), "Not initialized");
+    auto hide = bare.Hide(true);
+    EXPECT_EQ(ErrorOf(hide), "Not initialized");
+    EXPECT_THROW(bare.OnScreen(), engine::GameError);
+}
+
+}  // namespace
+}  // namespace clamber::testing
