@@ -1,10 +1,10 @@
 #include "level/objects/CheckPoint.h"
 
-#include "common/IPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/FieldBinder.h"
 #include "engine/physics/Collider2D.h"
+#include "level/objects/PlayerTouch.h"
 #include "level/services/ICheckPointService.h"
 
 namespace clamber {
@@ -20,11 +20,7 @@ void CheckPoint::OnInitialize() {
     if (_collider == nullptr) {
         return;
     }
-    _subscriptions.Add(_collider->OnTriggerEnter().Subscribe([this](engine::Collider2D* const& other) {
-        if (other != nullptr && other->gameObject().GetComponent<IPlayer>() != nullptr) {
-            OnPlayerEnter();
-        }
-    }));
+    SubscribePlayerTouch(*_collider, _subscriptions, [this] { OnPlayerEnter(); });
 }
 
 void CheckPoint::OnPlayerEnter() {

@@ -1,11 +1,11 @@
 #include "level/objects/LevelFinish.h"
 
-#include "common/IPlayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldBinder.h"
 #include "engine/physics/Collider2D.h"
+#include "level/objects/PlayerTouch.h"
 #include "level/services/IFinishReachService.h"
 
 namespace clamber {
@@ -21,11 +21,7 @@ void LevelFinish::OnInitialize() {
     if (_collider == nullptr) {
         return;
     }
-    _subscriptions.Add(_collider->OnTriggerEnter().Subscribe([this](engine::Collider2D* const& other) {
-        if (other != nullptr && other->gameObject().GetComponent<IPlayer>() != nullptr) {
-            OnPlayerEnter();
-        }
-    }));
+    SubscribePlayerTouch(*_collider, _subscriptions, [this] { OnPlayerEnter(); });
 }
 
 void LevelFinish::OnPlayerEnter() {
