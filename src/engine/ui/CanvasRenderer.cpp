@@ -29,14 +29,7 @@ struct Clip {
 
 // Device pixel bounds of a rectangle as drawn.
 Clip PixelBounds(const RectTransform& rect, const UiDrawContext& context) {
-    auto corners = rect.WorldCorners();
-    glm::vec2 low = context.ToPixels(corners[0]);
-    glm::vec2 high = low;
-    for (const glm::vec2& corner : corners) {
-        glm::vec2 pixel = context.ToPixels(corner);
-        low = glm::min(low, pixel);
-        high = glm::max(high, pixel);
-    }
+    auto [low, high] = context.PixelBounds(rect.WorldCorners());
     return {low, high};
 }
 

@@ -89,14 +89,7 @@ void Text::Draw(const UiDrawContext& context) {
         return;
     }
     RectTransform& rect = rectTransform();
-    auto corners = rect.WorldCorners();
-    glm::vec2 low = context.ToPixels(corners[0]);
-    glm::vec2 high = low;
-    for (const glm::vec2& corner : corners) {
-        glm::vec2 pixel = context.ToPixels(corner);
-        low = glm::min(low, pixel);
-        high = glm::max(high, pixel);
-    }
+    auto [low, high] = context.PixelBounds(rect.WorldCorners());
     // Text stays upright: it fills the box around its rectangle, at the rectangle's scale.
     const float localHeight = rect.rect().size.y;
     const float pixelsPerUnit = localHeight > 0 ? (high.y - low.y) / localHeight : context.canvasScale;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <utility>
+
+#include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -23,6 +27,17 @@ struct UiDrawContext {
     }
     glm::vec2 ToPixels(const glm::mat4& matrix, glm::vec2 local) const {
         return ToPixels(glm::vec2(matrix * glm::vec4(local, 0.0f, 1.0f)));
+    }
+    // The device-pixel box (low, high) around a rectangle's world corners, whatever its rotation.
+    std::pair<glm::vec2, glm::vec2> PixelBounds(const std::array<glm::vec2, 4>& worldCorners) const {
+        glm::vec2 low = ToPixels(worldCorners[0]);
+        glm::vec2 high = low;
+        for (const glm::vec2& corner : worldCorners) {
+            glm::vec2 pixel = ToPixels(corner);
+            low = glm::min(low, pixel);
+            high = glm::max(high, pixel);
+        }
+        return {low, high};
     }
 };
 

@@ -1,6 +1,5 @@
 #include "level/objects/ArrowAnimation.h"
 
-#include "engine/anim/Tweens.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldBinder.h"
 
@@ -14,16 +13,7 @@ void ArrowAnimation::Bind(engine::FieldBinder& binder) {
 
 void ArrowAnimation::Start() {
     if (_target != nullptr && _finalPosition != nullptr) {
-        auto tween = engine::Tweens::LocalMove(*_target, _finalPosition->localPosition(), _moveTime);
-        tween->SetLoops(engine::Tween::kInfinite, engine::LoopType::Restart);
-        _tween = tween;
-    }
-}
-
-void ArrowAnimation::OnDestroy() {
-    if (_tween) {
-        _tween->Kill();
-        _tween.reset();
+        StartLoop(*_target, _finalPosition->localPosition(), _moveTime, true);
     }
 }
 

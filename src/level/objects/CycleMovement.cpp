@@ -1,6 +1,5 @@
 #include "level/objects/CycleMovement.h"
 
-#include "engine/anim/Tweens.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldBinder.h"
 
@@ -14,16 +13,7 @@ void CycleMovement::Bind(engine::FieldBinder& binder) {
 
 void CycleMovement::Start() {
     if (_target != nullptr && _finalPoint != nullptr) {
-        auto tween = engine::Tweens::Move(*_target, _finalPoint->position(), _time);
-        tween->SetLoops(engine::Tween::kInfinite, engine::LoopType::Restart);
-        _tween = tween;
-    }
-}
-
-void CycleMovement::OnDestroy() {
-    if (_tween) {
-        _tween->Kill();
-        _tween.reset();
+        StartLoop(*_target, _finalPoint->position(), _time, false);
     }
 }
 
