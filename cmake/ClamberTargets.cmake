@@ -35,6 +35,8 @@ function(clamber_tests name)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE clamber_options ${ARG_DEPS} clamber_test_support GTest::gmock)
+    # Shared test helpers are included as "support/…".
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     include(GoogleTest)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

@@ -6,28 +6,13 @@
 #include "engine/serialization/DecodeError.h"
 #include "engine/serialization/Nrbf.h"
 #include "meta/AchievementsProgressFormat.h"
+#include "support/HexBytes.h"
 
 namespace clamber {
 namespace {
 
-std::string Hex(const std::string& bytes) {
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += fmt::format("{:02x} ", c);
-    }
-    if (!out.empty()) {
-        out.pop_back();
-    }
-    return out;
-}
-
-std::string Unhex(std::string_view hex) {
-    std::string out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 3) {
-        out.push_back(static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
-    }
-    return out;
-}
+using clamber::testing::Hex;
+using clamber::testing::Unhex;
 
 TEST(AchievementsProgressFormat, MatchesTheDocumentedBytes) {
     EXPECT_EQ(Hex(EncodeAchievementData({"a", 3})), "02 06 04 01 00 00 00 61 00 03 00 00 00");

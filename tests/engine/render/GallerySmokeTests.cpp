@@ -20,19 +20,14 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Window.h"
+#include "support/Pixels.h"
 
 namespace engine {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-std::string AssetsFolder() { return std::string(CLAMBER_SOURCE_DIR) + "/assets/"; }
-
-Rgb Split(uint32_t pixel) {
-    return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
-            static_cast<int>(pixel & 0xFF)};
-}
+using clamber::testing::AssetsFolder;
+using clamber::testing::Rgb;
+using clamber::testing::Split;
 
 // The gallery scene as the game would show it, drawn offscreen at 1920×1080.
 class GallerySmokeTest : public ::testing::Test {

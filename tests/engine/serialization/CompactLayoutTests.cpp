@@ -9,20 +9,13 @@
 #include "engine/serialization/CompactWriter.h"
 #include "engine/serialization/DecodeError.h"
 #include "engine/serialization/Nrbf.h"
+#include "support/HexBytes.h"
 
 namespace engine {
 namespace {
 
-std::string Hex(const std::string& bytes) {
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += fmt::format("{:02x} ", c);
-    }
-    if (!out.empty()) {
-        out.pop_back();
-    }
-    return out;
-}
+using clamber::testing::Hex;
+using clamber::testing::Unhex;
 
 TEST(CompactLayout, VariableLengthIntegersUseTheSmallestForm) {
     struct Case {

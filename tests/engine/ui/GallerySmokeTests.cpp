@@ -20,19 +20,14 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiGallery.h"
 #include "engine/ui/UiTypes.h"
+#include "support/Pixels.h"
 
 namespace engine {
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-std::string AssetsFolder() { return std::string(CLAMBER_SOURCE_DIR) + "/assets/"; }
-
-Rgb Split(uint32_t pixel) {
-    return {static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
-            static_cast<int>(pixel & 0xFF)};
-}
+using clamber::testing::AssetsFolder;
+using clamber::testing::Rgb;
+using clamber::testing::Split;
 
 // The widget gallery as the game would show it, drawn offscreen at 1920×1080 and touched like a player would.
 class UiGallerySmokeTest : public ::testing::Test {
