@@ -5,7 +5,7 @@
 
 #include "engine/reactive/ObservableDictionary.h"
 #include "engine/reactive/Subject.h"
-#include "player/ICharacterEffects.h"
+#include "common/ICharacterEffects.h"
 
 namespace clamber {
 
