@@ -75,7 +75,9 @@ void Player::Bind(engine::FieldBinder& binder) {
     binder.Field("_shieldEffect", _shieldEffect);
 }
 
-engine::Transform& Player::PlayerTransform() { return transform(); }
+engine::Transform& Player::PlayerTransform() {
+    return transform();
+}
 
 void Player::Construct(std::shared_ptr<TouchPanel> touchPanel, std::shared_ptr<ICheckPointService> checkPointService,
                        std::shared_ptr<LevelCamera> levelCamera,
@@ -98,8 +100,8 @@ void Player::Construct(std::shared_ptr<TouchPanel> touchPanel, std::shared_ptr<I
 
     _stickyMovementParameters = std::make_shared<CustomStickyMovementParameters>();
     // The controller outlives the player's use of its default set (they share an object): alias it, own nothing.
-    _stickyMovementParameters->SetBaseFrom(CustomStickyMovementParameters::Source(
-        std::shared_ptr<void>(), &_stickyMovementController->DefaultParams()));
+    _stickyMovementParameters->SetBaseFrom(
+        CustomStickyMovementParameters::Source(std::shared_ptr<void>(), &_stickyMovementController->DefaultParams()));
     _stickyMovementController->SetOverrideMovementParams(_stickyMovementParameters);
 
     _effects = std::make_unique<clamber::CharacterEffects>();
@@ -129,13 +131,17 @@ void Player::Construct(std::shared_ptr<TouchPanel> touchPanel, std::shared_ptr<I
         }
     }));
     _subscriptions.Add(_stickyMovementController->GroundMovementParams().Subscribe(
-        [this](const StickyMovementController::Params& params) { _stickyMovementParameters->SetBaseGroundFrom(params); }));
+        [this](const StickyMovementController::Params& params) {
+            _stickyMovementParameters->SetBaseGroundFrom(params);
+        }));
 
     _stateMachine->GoToState<PlayerStateWaitingForStart>();
     _initialized = true;
 }
 
-void Player::OnDestroy() { _subscriptions.Dispose(); }
+void Player::OnDestroy() {
+    _subscriptions.Dispose();
+}
 
 void Player::SaveInitialState() {
     glm::vec3 position = transform().position();
@@ -149,9 +155,9 @@ void Player::OnRestart() {
     _graphics->TurnLeft();
     _stateMachine->GoToState<PlayerStateWaitingForStart>();
     _effects->ResetAllEffects();
-    glm::vec2 spawn =
-        _checkPointService->CheckPointActive().Value() ? _checkPointService->CheckPointSpawnPosition().Value()
-                                                        : _startPosition;
+    glm::vec2 spawn = _checkPointService->CheckPointActive().Value()
+                          ? _checkPointService->CheckPointSpawnPosition().Value()
+                          : _startPosition;
     transform().SetPosition(glm::vec3(spawn, 0.0f));
 }
 

@@ -51,8 +51,8 @@ public:
     void Construct(std::shared_ptr<TouchPanel> touchPanel, std::shared_ptr<ICheckPointService> checkPointService,
                    std::shared_ptr<LevelCamera> levelCamera,
                    std::shared_ptr<IIngameTutorialService> ingameTutorialService,
-                   std::shared_ptr<ILevelCoinsService> levelCoinsService,
-                   std::shared_ptr<IPortalService> portalService, engine::IObjectResolver& resolver);
+                   std::shared_ptr<ILevelCoinsService> levelCoinsService, std::shared_ptr<IPortalService> portalService,
+                   engine::IObjectResolver& resolver);
 
     // IPlayer
     engine::IObservable<engine::Unit>& OnDead() override { return _onDead; }

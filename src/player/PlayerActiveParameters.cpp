@@ -18,13 +18,17 @@ void PlayerActiveParameters::SetSlidingSpeedBoost(bool value) {
     _stickyMovementParameters->SpeedSlidingBonus = value ? kSlidingSpeedBonus : 0.0f;
 }
 
-float PlayerActiveParameters::JumpSpeed() const { return _stickyMovementParameters->BaseJumpSpeed(); }
+float PlayerActiveParameters::JumpSpeed() const {
+    return _stickyMovementParameters->BaseJumpSpeed();
+}
 
 SurfaceMovementType PlayerActiveParameters::GetMovementType(float angle) const {
     return _playerParameters->GetMovementType(angle);
 }
 
-bool PlayerActiveParameters::ShouldDetach(float angle) const { return _playerParameters->ShouldDetach(angle); }
+bool PlayerActiveParameters::ShouldDetach(float angle) const {
+    return _playerParameters->ShouldDetach(angle);
+}
 
 void PlayerActiveParameters::SetBonusJumps(int32_t jumps) {
     _jumpsRemaining += jumps - _bonusJumps;

@@ -19,33 +19,61 @@ void PlayerMovement::StartMoving() {
     }
 }
 
-void PlayerMovement::StopMoving() { _movementController->StopMovingInstantly(); }
+void PlayerMovement::StopMoving() {
+    _movementController->StopMovingInstantly();
+}
 
-void PlayerMovement::StopMovingInstantly() { _movementController->StopMovingInstantly(); }
+void PlayerMovement::StopMovingInstantly() {
+    _movementController->StopMovingInstantly();
+}
 
-void PlayerMovement::ResetAllMovement() { _movementController->ResetAllMovementInstantly(); }
+void PlayerMovement::ResetAllMovement() {
+    _movementController->ResetAllMovementInstantly();
+}
 
 float PlayerMovement::GetDistanceToFrontWall(glm::vec2& normal) const {
     return _movementController->GetDistanceToFrontWall(_movingRight, normal);
 }
 
-void PlayerMovement::TurnOnPhysics() { _movementController->SetEnabled(true); }
+void PlayerMovement::SetSlideSetup(SurfaceSlideTimeSetup* setup) {
+    _customSlideSetup = setup;
+}
 
-void PlayerMovement::TurnOffPhysics() { _movementController->SetEnabled(false); }
+void PlayerMovement::TurnOnPhysics() {
+    _movementController->SetEnabled(true);
+}
 
-glm::vec2 PlayerMovement::GroundNormal() const { return _movementController->GroundNormal(); }
+void PlayerMovement::TurnOffPhysics() {
+    _movementController->SetEnabled(false);
+}
 
-glm::vec2 PlayerMovement::ActualMoveDirection() const { return _movementController->ActualMoveDirection(); }
+glm::vec2 PlayerMovement::GroundNormal() const {
+    return _movementController->GroundNormal();
+}
 
-glm::vec2 PlayerMovement::ForwardMoveDirection() const { return MathHelp::RotateClockWise(GroundNormal(), 90.0f); }
+glm::vec2 PlayerMovement::ActualMoveDirection() const {
+    return _movementController->ActualMoveDirection();
+}
 
-glm::vec2 PlayerMovement::FallingSpeed() const { return _movementController->FallingSpeed(); }
+glm::vec2 PlayerMovement::ForwardMoveDirection() const {
+    return MathHelp::RotateClockWise(GroundNormal(), 90.0f);
+}
 
-void PlayerMovement::SetFallingSpeed(glm::vec2 value) { _movementController->SetFallingSpeed(value); }
+glm::vec2 PlayerMovement::FallingSpeed() const {
+    return _movementController->FallingSpeed();
+}
 
-float PlayerMovement::ForwardSpeed() const { return _movementController->TargetSpeed(); }
+void PlayerMovement::SetFallingSpeed(glm::vec2 value) {
+    _movementController->SetFallingSpeed(value);
+}
 
-bool PlayerMovement::OnGround() const { return _movementController->state() == MoveState::OnGround; }
+float PlayerMovement::ForwardSpeed() const {
+    return _movementController->TargetSpeed();
+}
+
+bool PlayerMovement::OnGround() const {
+    return _movementController->state() == MoveState::OnGround;
+}
 
 void PlayerMovement::JumpInDirection(glm::vec2 direction, float speed) {
     _movementController->JumpInDirection(glm::vec3(direction, 0.0f), speed);
@@ -61,8 +89,12 @@ SurfaceSlideTimeSetup* PlayerMovement::GetCurrentSlideSetup() const {
     return nullptr;
 }
 
-glm::vec2 PlayerMovement::Position() const { return _movementController->Position(); }
+glm::vec2 PlayerMovement::Position() const {
+    return _movementController->Position();
+}
 
-void PlayerMovement::SetPosition(glm::vec2 value) { _movementController->SetPosition(value); }
+void PlayerMovement::SetPosition(glm::vec2 value) {
+    _movementController->SetPosition(value);
+}
 
 }  // namespace clamber

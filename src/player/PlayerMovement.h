@@ -23,7 +23,7 @@ public:
     float GetDistanceToFrontWall(glm::vec2& normal) const override;
     void TurnOnPhysics() override;
     void TurnOffPhysics() override;
-    void SetSlideSetup(SurfaceSlideTimeSetup* setup) override { _customSlideSetup = setup; }
+    void SetSlideSetup(SurfaceSlideTimeSetup* setup) override;
     glm::vec2 GroundNormal() const override;
     glm::vec2 ActualMoveDirection() const override;
     glm::vec2 ForwardMoveDirection() const override;

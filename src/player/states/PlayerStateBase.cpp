@@ -6,11 +6,11 @@
 #include "player/IPlayerControls.h"
 #include "player/IPlayerGraphics.h"
 #include "player/IPlayerMovement.h"
+#include "player/states/PlayerStateClimbing.h"
 #include "player/states/PlayerStateFalling.h"
 #include "player/states/PlayerStateJumping.h"
 #include "player/states/PlayerStateSliding.h"
 #include "player/states/PlayerStateWalking.h"
-#include "player/states/PlayerStateClimbing.h"
 
 namespace clamber {
 
@@ -30,7 +30,9 @@ void PlayerStateBase::Construct(IPlayerMovement& movement, IPlayerGraphics& grap
     _controls = &controls;
 }
 
-void PlayerStateBase::OnEnter() { engine::Log::Info("Go to state {}", Name()); }
+void PlayerStateBase::OnEnter() {
+    engine::Log::Info("Go to state {}", Name());
+}
 
 void PlayerStateBase::Tick(float) {}
 
@@ -50,9 +52,13 @@ SurfaceMovementType PlayerStateBase::CurrentMovementType() const {
     return _playerParameters->GetMovementType(CurrentGroundAngle());
 }
 
-bool PlayerStateBase::Touch() const { return _controls->TouchedThisFrame(); }
+bool PlayerStateBase::Touch() const {
+    return _controls->TouchedThisFrame();
+}
 
-bool PlayerStateBase::Held() const { return _controls->Touched(); }
+bool PlayerStateBase::Held() const {
+    return _controls->Touched();
+}
 
 void PlayerStateBase::Reverse() {
     if (_movement->MovingRight()) {

@@ -12,9 +12,8 @@ namespace clamber {
 // states take the same way (reverse, drop, land, the climbing states' wall step).
 class PlayerStateBase : public IPlayerState {
 public:
-    void Construct(IPlayerMovement& movement, IPlayerGraphics& graphics,
-                   ITypedStateMachine<IPlayerState>& stateMachine, IPlayerActiveParameters& playerParameters,
-                   IPlayerControls& controls) override;
+    void Construct(IPlayerMovement& movement, IPlayerGraphics& graphics, ITypedStateMachine<IPlayerState>& stateMachine,
+                   IPlayerActiveParameters& playerParameters, IPlayerControls& controls) override;
     // Every state's entry starts with "Go to state <its class name>" in the log.
     void OnEnter() override;
     void OnExit() override {}

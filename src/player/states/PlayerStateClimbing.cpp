@@ -41,6 +41,8 @@ void PlayerStateClimbing::Tick(float deltaTime) {
     }
 }
 
-void PlayerStateClimbing::OnExit() { _graphics->SetZeroRotation(); }
+void PlayerStateClimbing::OnExit() {
+    _graphics->SetZeroRotation();
+}
 
 }  // namespace clamber

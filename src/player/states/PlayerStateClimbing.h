@@ -10,6 +10,7 @@ public:
     void OnEnter() override;
     void Tick(float deltaTime) override;
     void OnExit() override;
+
 private:
     float _slideDownTime = 1.0f;  // s a climber may stand still before sliding down
     float _slideDownTimRemaining = 0.0f;

@@ -14,6 +14,8 @@ void PlayerStateDead::OnEnter() {
     _graphics->PlayDeadAnimation();
 }
 
-void PlayerStateDead::OnExit() { _movement->TurnOnPhysics(); }
+void PlayerStateDead::OnExit() {
+    _movement->TurnOnPhysics();
+}
 
 }  // namespace clamber

@@ -21,6 +21,8 @@ void PlayerStateFalling::Tick(float) {
     }
 }
 
-void PlayerStateFalling::OnExit() { _graphics->PlayLandSound(); }
+void PlayerStateFalling::OnExit() {
+    _graphics->PlayLandSound();
+}
 
 }  // namespace clamber

@@ -28,6 +28,8 @@ void PlayerStateIdleClimbing::Tick(float) {
     WallStep();  // a climbed surface keeps it here
 }
 
-void PlayerStateIdleClimbing::OnExit() { _graphics->SetZeroRotation(); }
+void PlayerStateIdleClimbing::OnExit() {
+    _graphics->SetZeroRotation();
+}
 
 }  // namespace clamber

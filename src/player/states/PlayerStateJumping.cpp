@@ -18,7 +18,9 @@ constexpr float kWallJumpTurn = 45.0f;
 constexpr float kCeilingJumpTurn = 25.0f;
 constexpr float kMinLength = 1e-5f;
 
-glm::vec2 Mirrored(glm::vec2 direction, bool right) { return right ? direction : glm::vec2(-direction.x, direction.y); }
+glm::vec2 Mirrored(glm::vec2 direction, bool right) {
+    return right ? direction : glm::vec2(-direction.x, direction.y);
+}
 
 // Turns counter-clockwise by `degrees` (a negative angle turns clockwise).
 glm::vec2 TurnedCounterClockwise(glm::vec2 v, float degrees) {

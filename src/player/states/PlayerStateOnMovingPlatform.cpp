@@ -1,16 +1,18 @@
 #include "player/states/PlayerStateOnMovingPlatform.h"
 
 #include "common/IMovable.h"
+#include "level/objects/MovingPlatformContact.h"
 #include "player/IPlayerActiveParameters.h"
 #include "player/IPlayerControls.h"
 #include "player/IPlayerGraphics.h"
 #include "player/IPlayerMovement.h"
-#include "level/objects/MovingPlatformContact.h"
 #include "player/states/PlayerStateJumping.h"
 
 namespace clamber {
 
-void PlayerStateOnMovingPlatform::SetTarget(MovingPlatformContact* contact) { _contact = contact; }
+void PlayerStateOnMovingPlatform::SetTarget(MovingPlatformContact* contact) {
+    _contact = contact;
+}
 
 void PlayerStateOnMovingPlatform::OnEnter() {
     PlayerStateBase::OnEnter();

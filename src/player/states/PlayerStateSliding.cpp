@@ -37,6 +37,8 @@ void PlayerStateSliding::Tick(float) {
     }
 }
 
-void PlayerStateSliding::OnExit() { _playerParameters->SetSlidingSpeedBoost(false); }
+void PlayerStateSliding::OnExit() {
+    _playerParameters->SetSlidingSpeedBoost(false);
+}
 
 }  // namespace clamber

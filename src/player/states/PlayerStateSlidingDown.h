@@ -10,6 +10,7 @@ public:
     void OnEnter() override;
     void Tick(float deltaTime) override;
     void OnExit() override;
+
 private:
     void FallOff();
 

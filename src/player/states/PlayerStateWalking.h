@@ -11,6 +11,7 @@ class PlayerStateWalking : public PlayerState<PlayerStateWalking> {
 public:
     void OnEnter() override;
     void Tick(float deltaTime) override;
+
 private:
     void LaunchOffEdge(float deltaTime);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "PlayerStateDoubles.h"
 #include "engine/core/Log.h"
 #include "player/states/PlayerStateClimbing.h"
 #include "player/states/PlayerStateFalling.h"
@@ -10,7 +11,6 @@
 #include "player/states/PlayerStateSliding.h"
 #include "player/states/PlayerStateSlidingDown.h"
 #include "player/states/PlayerStateWalking.h"
-#include "PlayerStateDoubles.h"
 
 namespace clamber::test {
 namespace {
@@ -42,7 +42,7 @@ TEST_F(PlayerStatesTest, GroundAngleFollowsTheTravelDirection) {
         float angle;
     };
     const Case cases[] = {
-        {{0, 1}, true, 0},   {{0, 1}, false, 0},    {{-1, 0}, true, 90},  {{1, 0}, false, 90},
+        {{0, 1}, true, 0},    {{0, 1}, false, 0},  {{-1, 0}, true, 90},   {{1, 0}, false, 90},
         {{0, -1}, true, 180}, {{1, 0}, true, 270}, {{-1, 0}, false, 270},
     };
     Enter<PlayerStateIdle>();
@@ -175,8 +175,8 @@ TEST_F(PlayerStatesTest, LandingDependsOnTheSurfaceAngle) {
         float angle;
         const char* expected;
     };
-    const Case cases[] = {{0, "Walking"}, {90, "Climbing"}, {180, "Climbing"}, {300, "Sliding"}, {280, "Sliding"},
-                          {230, "Falling"}, {201, "Falling"}, {269.5f, "Falling"}};
+    const Case cases[] = {{0, "Walking"},   {90, "Climbing"}, {180, "Climbing"}, {300, "Sliding"},
+                          {280, "Sliding"}, {230, "Falling"}, {201, "Falling"},  {269.5f, "Falling"}};
     for (const Case& c : cases) {
         movement = FakeMovement();
         movement.movingRight = true;
@@ -186,10 +186,9 @@ TEST_F(PlayerStatesTest, LandingDependsOnTheSurfaceAngle) {
         movement.groundNormal = NormalForAngle(c.angle, true);
         Step();
         std::string state = c.expected;
-        bool matched = (state == "Walking" && In<PlayerStateWalking>()) ||
-                       (state == "Climbing" && In<PlayerStateClimbing>()) ||
-                       (state == "Sliding" && In<PlayerStateSliding>()) ||
-                       (state == "Falling" && In<PlayerStateFalling>());
+        bool matched =
+            (state == "Walking" && In<PlayerStateWalking>()) || (state == "Climbing" && In<PlayerStateClimbing>()) ||
+            (state == "Sliding" && In<PlayerStateSliding>()) || (state == "Falling" && In<PlayerStateFalling>());
         EXPECT_TRUE(matched) << "landing at " << c.angle << " should end in " << c.expected;
         if (state == "Falling") {
             ASSERT_FALSE(movement.jumps.empty()) << c.angle;
