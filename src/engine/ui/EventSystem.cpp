@@ -6,11 +6,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/BackHandlerSearch.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/IBackHandler.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -318,54 +319,8 @@ void EventSystem::KeyTap(int32_t pointerId, bool down, bool up, bool held) {
 }
 
 GameObject* EventSystem::HitObject(glm::vec2 world) {
-    Graphic* graphic = Raycast(world);
+    Graphic* graphic = GraphicRaycaster::Raycast(world);
     return graphic != nullptr ? &graphic->gameObject() : nullptr;
-}
-
-Graphic* EventSystem::Raycast(glm::vec2 world) {
-    const std::vector<Canvas*>& canvases = Canvas::InDrawOrder();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        Graphic* best = nullptr;
-        RaycastBranch((*it)->rectTransform(), CanvasGroup::State{}, world, best);
-        if (best != nullptr) {
-            return best;
-        }
-    }
-    return nullptr;
-}
-
-void EventSystem::RaycastBranch(RectTransform& rect, CanvasGroup::State groups, glm::vec2 world, Graphic*& best) {
-    GameObject& object = rect.gameObject();
-    if (!object.activeInHierarchy()) {
-        return;
-    }
-    const auto& components = object.components();
-    for (const auto& component : components) {
-        if (!component->enabled()) {
-            continue;
-        }
-        if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
-            groups = group->Apply(groups);
-        } else if (dynamic_cast<RectMask2D*>(component.get()) != nullptr && !rect.ContainsWorldPoint(world)) {
-            return;
-        }
-    }
-    if (groups.blocksRaycasts) {
-        for (const auto& component : components) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic != nullptr && graphic->isActiveAndEnabled() && graphic->raycastTarget()) {
-                glm::vec2 local = rect.WorldToLocal(world);
-                if (rect.rect().Contains(local) && graphic->IsRaycastLocationValid(local)) {
-                    best = graphic;
-                }
-            }
-        }
-    }
-    for (Transform* child : object.transform().children()) {
-        if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) {
-            RaycastBranch(*childRect, groups, world, best);
-        }
-    }
 }
 
 GameObject* EventSystem::hoveredObject(int32_t pointerId) const {
@@ -377,46 +332,13 @@ GameObject* EventSystem::hoveredObject(int32_t pointerId) const {
     return nullptr;
 }
 
-namespace {
-
-void FindBackHandler(RectTransform& rect, CanvasGroup::State groups, IBackHandler*& found) {
-    GameObject& object = rect.gameObject();
-    if (!object.activeInHierarchy()) {
-        return;
-    }
-    for (const auto& component : object.components()) {
-        if (auto* group = dynamic_cast<CanvasGroup*>(component.get()); group != nullptr && group->enabled()) {
-            groups = group->Apply(groups);
-        }
-    }
-    if (groups.interactable) {
-        for (const auto& component : object.components()) {
-            auto* handler = dynamic_cast<IBackHandler*>(component.get());
-            if (handler != nullptr && component->isActiveAndEnabled()) {
-                found = handler;
-            }
-        }
-    }
-    for (Transform* child : object.transform().children()) {
-        if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) {
-            FindBackHandler(*childRect, groups, found);
-        }
-    }
-}
-
-}  // namespace
-
 bool EventSystem::Back() {
-    const std::vector<Canvas*>& canvases = Canvas::InDrawOrder();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        IBackHandler* found = nullptr;
-        FindBackHandler((*it)->rectTransform(), CanvasGroup::State{}, found);
-        if (found != nullptr) {
-            found->OnBack();
-            return true;
-        }
+    IBackHandler* handler = BackHandlerSearch::Topmost();
+    if (handler == nullptr) {
+        return false;
     }
-    return false;
+    handler->OnBack();
+    return true;
 }
 
 }  // namespace engine

@@ -7,15 +7,11 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Input.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
 
-class Canvas;
 class GameObject;
-class Graphic;
-class RectTransform;
 
 // Routes the frame's pointer events to the UI, before the fixed steps: each event goes to the topmost raycast
 // target under the pointer (canvases by sorting order, then hierarchy order), and from there to the nearest
@@ -45,8 +41,6 @@ public:
     // Asks the topmost canvas's back handler; false when no canvas has one.
     bool Back();
 
-    // The topmost raycast target at a point in canvas world space, or null. Layouts as of their last pass.
-    Graphic* Raycast(glm::vec2 world);
     // The object under a pointer as of its last event, or null.
     GameObject* hoveredObject(int32_t pointerId) const;
     bool IsPointerOverUi(int32_t pointerId) const { return hoveredObject(pointerId) != nullptr; }
@@ -77,7 +71,6 @@ private:
     void ForgetObject(GameObject& object);
     void KeyTap(int32_t pointerId, bool down, bool up, bool held);
     GameObject* HitObject(glm::vec2 world);
-    void RaycastBranch(RectTransform& rect, CanvasGroup::State groups, glm::vec2 world, Graphic*& best);
 
     std::vector<PointerState> _pointers;
     // Objects deactivated or destroyed during the event being routed: no handler of theirs is called after.

@@ -244,6 +244,20 @@ TEST_F(RoutingTest, BackGoesToTheTopmostCanvasWithABackHandler) {
     EXPECT_EQ(Clicks("screen back"), 1) << "with the popup gone, the screen below goes back";
 }
 
+TEST_F(RoutingTest, BackPassesOverAHandlerInANonInteractableGroup) {
+    Canvas& screen = MakeCanvas(0, "screen");
+    MakeButton(screen.rectTransform(), "screen back", {100, 100}).gameObject().AddComponent<BackButton>();
+    // A popup on its way out: still shown, no longer reacting.
+    Canvas& popup = MakeCanvas(10, "popup");
+    RectTransform& closing = MakeRect(popup.rectTransform(), "closing", {400, 400});
+    closing.gameObject().AddComponent<CanvasGroup>().SetInteractable(false);
+    MakeButton(closing, "popup close", {100, 100}).gameObject().AddComponent<BackButton>();
+
+    PressKey(Key::Escape);
+    EXPECT_EQ(Clicks("popup close"), 0);
+    EXPECT_EQ(Clicks("screen back"), 1);
+}
+
 TEST_F(RoutingTest, HandlerThatTearsDownItsScreenEndsTheEventSafely) {
     Scene& popupScene = engine.scenes().CreateScene("popup");
     popupScene.Run();
