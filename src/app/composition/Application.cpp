@@ -43,6 +43,7 @@
 #include "scenes/SceneTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "player/TouchPanel.h"
+#include "player/graphics/PlayerGraphicsTypes.h"
 #include "player/movement/MovementTrace.h"
 #include "player/movement/MovementTypes.h"
 
@@ -108,6 +109,7 @@ void RegisterGameTypes() {
     RegisterMetaTypes();
     RegisterTouchInputTypes();
     RegisterCharacterEffectTypes();
+    RegisterPlayerGraphicsTypes();
     RegisterSceneTypes();
     RegisterUiFrameworkTypes();
 }
