@@ -46,6 +46,7 @@
 #include "meta/MetaTypes.h"
 #include "player/CharacterEffectTypes.h"
 #include "player/TouchPanel.h"
+#include "player/graphics/PlayerGraphicsTypes.h"
 #include "player/movement/MovementTrace.h"
 #include "player/movement/MovementTypes.h"
 #include "scenes/SceneTypes.h"
@@ -138,6 +139,7 @@ void RegisterGameTypes() {
     RegisterMetaTypes();
     RegisterTouchInputTypes();
     RegisterCharacterEffectTypes();
+    RegisterPlayerGraphicsTypes();
     RegisterSceneTypes();
     RegisterUiFrameworkTypes();
 }
