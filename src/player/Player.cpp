@@ -25,7 +25,7 @@
 #include "level/services/IPortalService.h"
 #include "player/CharacterEffectGraphics.h"
 #include "player/CharacterEffects.h"
-#include "player/IPlayerGraphics.h"
+#include "player/graphics/IPlayerGraphics.h"
 #include "player/Magnet.h"
 #include "player/PlayerActiveParameters.h"
 #include "player/PlayerControls.h"

@@ -3,7 +3,7 @@
 #include "common/MathHelp.h"
 #include "player/IPlayerActiveParameters.h"
 #include "player/IPlayerControls.h"
-#include "player/IPlayerGraphics.h"
+#include "player/graphics/IPlayerGraphics.h"
 #include "player/IPlayerMovement.h"
 
 namespace clamber {

@@ -4,7 +4,7 @@
 #include "level/objects/MovingPlatformContact.h"
 #include "player/IPlayerActiveParameters.h"
 #include "player/IPlayerControls.h"
-#include "player/IPlayerGraphics.h"
+#include "player/graphics/IPlayerGraphics.h"
 #include "player/IPlayerMovement.h"
 #include "player/states/PlayerStateJumping.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "player/IPlayerActiveParameters.h"
 #include "player/IPlayerControls.h"
-#include "player/IPlayerGraphics.h"
+#include "player/graphics/IPlayerGraphics.h"
 #include "player/IPlayerMovement.h"
 #include "player/movement/SurfaceSlideTimeSetup.h"
 #include "player/states/PlayerStateFalling.h"

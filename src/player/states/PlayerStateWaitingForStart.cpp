@@ -2,7 +2,7 @@
 
 #include "player/IPlayerActiveParameters.h"
 #include "player/IPlayerControls.h"
-#include "player/IPlayerGraphics.h"
+#include "player/graphics/IPlayerGraphics.h"
 #include "player/IPlayerMovement.h"
 
 namespace clamber {

@@ -7,7 +7,7 @@
 #include "common/IMovable.h"
 #include "common/state_machine/TypedStateMachine.h"
 #include "player/IPlayerControls.h"
-#include "player/IPlayerGraphics.h"
+#include "player/graphics/IPlayerGraphics.h"
 #include "player/IPlayerMovement.h"
 #include "player/PlayerActiveParameters.h"
 #include "player/PlayerParameters.h"
