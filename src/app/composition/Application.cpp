@@ -45,6 +45,7 @@
 #include "level/objects/LevelObjectTypes.h"
 #include "meta/MetaTypes.h"
 #include "player/CharacterEffectTypes.h"
+#include "player/PlayerTypes.h"
 #include "player/TouchPanel.h"
 #include "player/graphics/PlayerGraphicsTypes.h"
 #include "player/movement/MovementTrace.h"
@@ -140,6 +141,7 @@ void RegisterGameTypes() {
     RegisterTouchInputTypes();
     RegisterCharacterEffectTypes();
     RegisterPlayerGraphicsTypes();
+    RegisterPlayerTypes();
     RegisterSceneTypes();
     RegisterUiFrameworkTypes();
 }

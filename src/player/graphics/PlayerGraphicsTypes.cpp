@@ -1,6 +1,7 @@
 #include "player/graphics/PlayerGraphicsTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "meta/IPlayerSkinService.h"  // complete: registering PlayerGraphics instantiates its injection
 #include "player/graphics/CharacterRigDevDriver.h"
 #include "player/graphics/EarShake.h"
 #include "player/graphics/MoveDirectionRotation.h"
