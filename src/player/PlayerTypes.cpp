@@ -6,6 +6,8 @@
 #include "level/services/IIngameTutorialService.h"
 #include "level/services/ILevelCoinsService.h"
 #include "level/services/IPortalService.h"
+#include "meta/IPlayerSkinService.h"
+#include "player/CharacterLabDriver.h"
 #include "player/Player.h"
 #include "player/PlayerParameters.h"
 #include "player/TouchPanel.h"
@@ -16,6 +18,7 @@ void RegisterPlayerTypes() {
     auto& registry = engine::TypeRegistry::Instance();
     registry.RegisterComponent<Player>("Player", {"ALevelObject", "IPlayer", "IDamageable"});
     registry.RegisterDataAsset<PlayerParameters>("PlayerParameters");
+    registry.RegisterComponent<CharacterLabDriver>("CharacterLabDriver");
 }
 
 }  // namespace clamber

@@ -57,7 +57,7 @@ namespace clamber {
 namespace {
 
 // What the game opens until its own boot scene exists.
-constexpr const char* kDefaultScene = "scenes/dev/movement_lab";
+constexpr const char* kDefaultScene = "scenes/dev/character_lab";
 // A headless run without --frames stops after ten seconds of virtual time.
 constexpr int64_t kDefaultHeadlessFrames = 600;
 // Offscreen pictures (screenshots) are drawn at the UI's reference resolution.

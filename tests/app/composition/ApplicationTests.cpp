@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/composition/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace clamber {
@@ -55,6 +56,24 @@ TEST(ApplicationTest, ATraceOfAnObjectInTheSceneRuns) {
     std::ostringstream errors;
     EXPECT_EQ(RunApplication(line, errors), 0) << errors.str();
     EXPECT_EQ(engine::Time::frameCount(), 2);
+}
+
+// The character lab's real player runs, jumps, turns round in the air and climbs under a scripted run.
+TEST(ApplicationTest, TheCharacterLabPlaysAScriptedRun) {
+    CommandLine line;
+    line.headless = true;
+    line.frames = 420;
+    line.scene = "scenes/dev/character_lab";
+    line.input = std::string(CLAMBER_SOURCE_DIR) + "/tests/fixtures/player/lab_run.txt";
+    engine::LogCapture log;
+    std::ostringstream errors;
+    EXPECT_EQ(RunApplication(line, errors), 0) << errors.str();
+    for (const char* state : {"PlayerStateWalking", "PlayerStateJumping", "PlayerStateClimbing"}) {
+        EXPECT_GT(log.Count(std::string("Go to state ") + state), 0u) << state;
+    }
+    for (const engine::LogLine& entry : log.lines()) {
+        EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
+    }
 }
 
 }  // namespace
