@@ -93,20 +93,49 @@ glm::vec2 StickyMovementController::BodyPosition() const {
     return _rigidBody != nullptr ? _rigidBody->position() : glm::vec2(transform().position());
 }
 
-void StickyMovementController::RequestMove(glm::vec2 position) {
-    if (_rigidBody != nullptr) {
-        _rigidBody->MovePosition(position);
+// Requests made between two steps (a tick run by hand, a carrier moved in Update) belong to the next one.
+int64_t StickyMovementController::RequestStep() {
+    int64_t step = engine::Time::fixedStepCount();
+    return engine::Time::inFixedStep() ? step : step + 1;
+}
+
+void StickyMovementController::ForgetAppliedRequests() {
+    int64_t step = RequestStep();
+    if (_requestStep != step) {
+        _requestStep = step;
+        _hasOwnMove = false;
+        _carried = glm::vec2(0.0f);
     }
 }
 
+glm::vec2 StickyMovementController::CarriedThisStep() const {
+    return _requestStep == RequestStep() ? _carried : glm::vec2(0.0f);
+}
+
+void StickyMovementController::SendMoveRequest() {
+    if (_rigidBody != nullptr) {
+        _rigidBody->MovePosition((_hasOwnMove ? _ownMove : BodyPosition()) + _carried);
+    }
+}
+
+void StickyMovementController::RequestMove(glm::vec2 position) {
+    ForgetAppliedRequests();
+    _ownMove = position;
+    _hasOwnMove = true;
+    SendMoveRequest();
+}
+
 glm::vec2 StickyMovementController::Position() const {
-    return BodyPosition();
+    return BodyPosition() + CarriedThisStep();
 }
 
 void StickyMovementController::SetPosition(glm::vec2 value) {
-    glm::vec2 before = BodyPosition();
-    RequestMove(value);
-    _targetContactPosition += BodyPosition() - before;
+    ForgetAppliedRequests();
+    glm::vec2 delta = value - (BodyPosition() + _carried);
+    _carried += delta;
+    // The landing point is on the carrier.
+    _targetContactPosition += delta;
+    SendMoveRequest();
 }
 
 // ---- operations ----
@@ -131,7 +160,8 @@ void StickyMovementController::JumpInDirection(glm::vec3 direction, float jumpSp
 }
 
 void StickyMovementController::MoveToContactPosition(glm::vec3 targetPosition, float speed) {
-    _targetContactPosition = glm::vec2(targetPosition.x, targetPosition.y);
+    // Taken where the body stands before this step's carriers: it moves on with them.
+    _targetContactPosition = glm::vec2(targetPosition.x, targetPosition.y) + CarriedThisStep();
     _movingToContactSpeed = speed;
     _state.SetValue(MoveState::MovingToContact);
 }
@@ -406,20 +436,21 @@ void StickyMovementController::UpdateFalling() {
 void StickyMovementController::UpdateMovingToContact() {
     float dt = Dt();
     glm::vec2 position = BodyPosition();
-    engine::RaycastHit2D hit =
-        engine::Physics2D::RayCast(position, _targetContactPosition - position, kContactRayLength, Mask());
+    // Like every move of the tick, the approach is worked out before this step's carriers add theirs.
+    glm::vec2 target = _targetContactPosition - CarriedThisStep();
+    engine::RaycastHit2D hit = engine::Physics2D::RayCast(position, target - position, kContactRayLength, Mask());
     if (hit && hit.distance <= _contactDistance) {
         Snap();
         return;
     }
-    RequestMove(MathHelp::MoveTowards(position, _targetContactPosition, _movingToContactSpeed * dt));
-    if (MathHelp::Length(BodyPosition() - _targetContactPosition) < _movingToContactSpeed * dt) {
+    RequestMove(MathHelp::MoveTowards(position, target, _movingToContactSpeed * dt));
+    if (MathHelp::Length(BodyPosition() - target) < _movingToContactSpeed * dt) {
         Snap();
     }
 }
 
 void StickyMovementController::Snap() {
-    RequestMove(_targetContactPosition);
+    RequestMove(_targetContactPosition - CarriedThisStep());
     _movingToContactSpeed = 0.0f;
     _state.SetValue(MoveState::OnGround);
 }
