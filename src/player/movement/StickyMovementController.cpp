@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "common/MathHelp.h"
@@ -258,6 +259,7 @@ bool StickyMovementController::TryGrabInDirection(glm::vec2 origin, glm::vec2 di
     }
     out.normal = hit.normal;
     out.collider = collider;
+    out.point = hit.point;
     glm::vec2 target = hit.point + hit.normal * _groundOffset;
     out.position = MathHelp::MoveTowards(BodyPosition(), target, std::fabs(FinalWalkSpeed()) * Dt());
     return true;
@@ -274,8 +276,21 @@ bool StickyMovementController::TryGrabBottom(Grab& out) {
     if (!TryGrabInDirection(position, -normal, out, 2.0f)) {
         return false;
     }
-    // Along the surface rather than towards it: the grab only confirms there is ground below.
-    out.position = position + Forward(normal) * FinalWalkSpeed() * Dt();
+    if (out.normal == normal) {
+        // Along the surface rather than towards it: the grab only confirms there is ground below.
+        out.position = position + Forward(normal) * FinalWalkSpeed() * Dt();
+    } else {
+        // The surface turns (a curve, a facet's corner, a turning surface). Stepping along the old tangent
+        // would leave the body off its offset, and the next ray would meet the curve past the body's foot and
+        // overshoot the normal the other way, step after step. Instead stand the body off the point below
+        // along that point's normal, and count the way it was shifted along the new tangent as part of the
+        // step (a facet's corner can shift it further than one step: then it moves no further).
+        glm::vec2 onSurface = out.point + out.normal * _groundOffset;
+        float walk = FinalWalkSpeed() * Dt();
+        glm::vec2 ahead = Forward(out.normal) * (walk < 0.0f ? -1.0f : 1.0f);
+        float shifted = glm::dot(onSurface - position, ahead);
+        out.position = onSurface + ahead * std::max(0.0f, std::fabs(walk) - shifted);
+    }
     return true;
 }
 

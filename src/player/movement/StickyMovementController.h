@@ -111,6 +111,7 @@ private:
         glm::vec2 position{0.0f};
         glm::vec2 normal{0.0f, 1.0f};
         engine::Collider2D* collider = nullptr;
+        glm::vec2 point{0.0f};  // where the ray met the surface
     };
 
     void UpdateOnGround();

@@ -7,6 +7,7 @@
 #include "MovementTestWorld.h"
 #include "common/MathHelp.h"
 #include "player/movement/MovingSurface.h"
+#include "player/movement/RotatingSurface.h"
 #include "player/movement/StickySurface.h"
 
 namespace clamber {
@@ -112,6 +113,46 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "BodyFirst" : "SurfaceFirst");
     });
+
+class RotatingSurfaceRideTest : public RidingTest, public ::testing::WithParamInterface<bool> {};
+
+// A plank 8 long turning counter-clockwise about its centre at 30 degrees a second; the body runs along its top
+// from near one end, past the pivot, and off the other end. A turning surface moves its collider at once, so
+// when it ticks before the body, the body's probes already see this step's turn and the turn is added on top:
+// the body stands off by up to one step's turn at its distance from the pivot (4 x 0.5236 / 60 = 0.035).
+TEST_P(RotatingSurfaceRideTest, ABodyRunsAlongATurningSurfaceAtItsOffsetAndOffItsEnd) {
+    const float offsetTolerance = GetParam() ? 0.002f : 0.04f;
+    Build(GetParam(), {-3.0f, 0.5f}, {{-4, 0}, {4, 0}},
+          [&] { plank->AddComponent<RotatingSurface>().Set(30.0f, 0.0f); });
+    world.Step();
+    ASSERT_TRUE(Carries(*sticky, body));
+    body->StartMovingForward();
+
+    auto along = [&] {
+        float angle = glm::radians(plank->transform().eulerAngles().z);
+        glm::vec2 tangent(std::cos(angle), std::sin(angle));
+        glm::vec2 p = body->Position();
+        return glm::vec2(glm::dot(p, tangent), glm::dot(p, glm::vec2(-tangent.y, tangent.x)));
+    };
+    world.Step(2);
+    int steps = 0;
+    while (body->state() == MoveState::OnGround && steps < 120) {
+        glm::vec2 before = along();
+        world.Step();
+        ++steps;
+        if (body->state() != MoveState::OnGround) {
+            break;
+        }
+        glm::vec2 now = along();
+        ASSERT_NEAR(now.y, 0.5f, offsetTolerance) << "held off the plank; step " << steps;
+        ASSERT_NEAR(now.x - before.x, kRun * kStep, 1e-3f) << "running along it; step " << steps;
+    }
+    EXPECT_GT(along().x, 3.9f) << "ran the length of the plank before leaving it";
+    EXPECT_LT(steps, 80) << "about 7 units at 6 units/s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, RotatingSurfaceRideTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "BodyFirst" : "SurfaceFirst"); });
 
 }  // namespace
 }  // namespace clamber
