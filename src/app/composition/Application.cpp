@@ -40,6 +40,7 @@
 #include "level/objects/LevelObjectTypes.h"
 #include "meta/MetaTypes.h"
 #include "player/CharacterEffectTypes.h"
+#include "player/PlayerTypes.h"
 #include "scenes/SceneTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "player/TouchPanel.h"
@@ -108,6 +109,7 @@ void RegisterGameTypes() {
     RegisterMetaTypes();
     RegisterTouchInputTypes();
     RegisterCharacterEffectTypes();
+    RegisterPlayerTypes();
     RegisterSceneTypes();
     RegisterUiFrameworkTypes();
 }
