@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "common/ICharacterEffects.h"
 #include "engine/reactive/IObservable.h"
 #include "engine/reactive/Unit.h"
 
@@ -18,6 +19,7 @@ public:
 
     virtual engine::IObservable<engine::Unit>& OnDead() = 0;
     virtual engine::Transform& PlayerTransform() = 0;
+    virtual ICharacterEffects& CharacterEffects() = 0;
     virtual void SetStartPosition(glm::vec2 position) = 0;
 };
 

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/ICharacterEffects.h"
 #include "engine/reactive/ObservableDictionary.h"
 #include "engine/reactive/Subject.h"
-#include "player/ICharacterEffects.h"
 
 namespace clamber {
 

@@ -1,7 +1,5 @@
 #include "player/PlayerMovement.h"
 
-#include <glm/vec3.hpp>
-
 #include "common/MathHelp.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -11,46 +9,50 @@
 namespace clamber {
 
 PlayerMovement::PlayerMovement(StickyMovementController& movementController)
-    : _movementController(movementController) {}
+    : _movementController(&movementController) {}
 
 void PlayerMovement::StartMoving() {
     if (_movingRight) {
-        _movementController.StartMovingForward();
+        _movementController->StartMovingForward();
     } else {
-        _movementController.StartMovingBackward();
+        _movementController->StartMovingBackward();
     }
 }
 
 void PlayerMovement::StopMoving() {
-    _movementController.StopMovingInstantly();
+    _movementController->StopMovingInstantly();
 }
 
 void PlayerMovement::StopMovingInstantly() {
-    _movementController.StopMovingInstantly();
+    _movementController->StopMovingInstantly();
 }
 
 void PlayerMovement::ResetAllMovement() {
-    _movementController.ResetAllMovementInstantly();
+    _movementController->ResetAllMovementInstantly();
 }
 
 float PlayerMovement::GetDistanceToFrontWall(glm::vec2& normal) const {
-    return _movementController.GetDistanceToFrontWall(_movingRight, normal);
+    return _movementController->GetDistanceToFrontWall(_movingRight, normal);
+}
+
+void PlayerMovement::SetSlideSetup(SurfaceSlideTimeSetup* setup) {
+    _customSlideSetup = setup;
 }
 
 void PlayerMovement::TurnOnPhysics() {
-    _movementController.SetEnabled(true);
+    _movementController->SetEnabled(true);
 }
 
 void PlayerMovement::TurnOffPhysics() {
-    _movementController.SetEnabled(false);
+    _movementController->SetEnabled(false);
 }
 
 glm::vec2 PlayerMovement::GroundNormal() const {
-    return _movementController.GroundNormal();
+    return _movementController->GroundNormal();
 }
 
 glm::vec2 PlayerMovement::ActualMoveDirection() const {
-    return _movementController.ActualMoveDirection();
+    return _movementController->ActualMoveDirection();
 }
 
 glm::vec2 PlayerMovement::ForwardMoveDirection() const {
@@ -58,39 +60,41 @@ glm::vec2 PlayerMovement::ForwardMoveDirection() const {
 }
 
 glm::vec2 PlayerMovement::FallingSpeed() const {
-    return _movementController.FallingSpeed();
+    return _movementController->FallingSpeed();
 }
 
 void PlayerMovement::SetFallingSpeed(glm::vec2 value) {
-    _movementController.SetFallingSpeed(value);
+    _movementController->SetFallingSpeed(value);
 }
 
 float PlayerMovement::ForwardSpeed() const {
-    return _movementController.TargetSpeed();
+    return _movementController->TargetSpeed();
 }
 
 bool PlayerMovement::OnGround() const {
-    return _movementController.state() == MoveState::OnGround;
+    return _movementController->state() == MoveState::OnGround;
 }
 
 void PlayerMovement::JumpInDirection(glm::vec2 direction, float speed) {
-    _movementController.JumpInDirection(glm::vec3(direction, 0.0f), speed);
+    _movementController->JumpInDirection(glm::vec3(direction, 0.0f), speed);
 }
 
-const SurfaceSlideTimeSetup* PlayerMovement::GetCurrentSlideSetup() const {
-    if (_customSlideSetup != nullptr) {
-        return _customSlideSetup;
+SurfaceSlideTimeSetup* PlayerMovement::GetCurrentSlideSetup() const {
+    if (SurfaceSlideTimeSetup* custom = _customSlideSetup.get()) {
+        return custom;
     }
-    engine::Collider2D* held = _movementController.currentCollider();
-    return held != nullptr ? held->gameObject().GetComponent<SurfaceSlideTimeSetup>() : nullptr;
+    if (engine::Collider2D* held = _movementController->currentCollider()) {
+        return held->gameObject().GetComponent<SurfaceSlideTimeSetup>();
+    }
+    return nullptr;
 }
 
 glm::vec2 PlayerMovement::Position() const {
-    return _movementController.Position();
+    return _movementController->Position();
 }
 
 void PlayerMovement::SetPosition(glm::vec2 value) {
-    _movementController.SetPosition(value);
+    _movementController->SetPosition(value);
 }
 
 }  // namespace clamber

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "common/IMovable.h"
+#include "engine/core/Ref.h"
 #include "player/IPlayerMovement.h"
 
 namespace clamber {
 
 class StickyMovementController;
 
-// The player's movement over its StickyMovementController (which must outlive it). As an IMovable it is what a
-// moving platform carries while the player rides it.
+// The movement facade the player's states steer the character through.
 class PlayerMovement : public IPlayerMovement, public IMovable {
 public:
     explicit PlayerMovement(StickyMovementController& movementController);
@@ -23,7 +23,7 @@ public:
     float GetDistanceToFrontWall(glm::vec2& normal) const override;
     void TurnOnPhysics() override;
     void TurnOffPhysics() override;
-    void SetSlideSetup(const SurfaceSlideTimeSetup* setup) override { _customSlideSetup = setup; }
+    void SetSlideSetup(SurfaceSlideTimeSetup* setup) override;
     glm::vec2 GroundNormal() const override;
     glm::vec2 ActualMoveDirection() const override;
     glm::vec2 ForwardMoveDirection() const override;
@@ -32,15 +32,15 @@ public:
     float ForwardSpeed() const override;
     bool OnGround() const override;
     void JumpInDirection(glm::vec2 direction, float speed) override;
-    const SurfaceSlideTimeSetup* GetCurrentSlideSetup() const override;
+    SurfaceSlideTimeSetup* GetCurrentSlideSetup() const override;
 
     glm::vec2 Position() const override;
     void SetPosition(glm::vec2 value) override;
 
 private:
     bool _movingRight = false;
-    StickyMovementController& _movementController;
-    const SurfaceSlideTimeSetup* _customSlideSetup = nullptr;
+    StickyMovementController* _movementController;
+    engine::Ref<SurfaceSlideTimeSetup> _customSlideSetup;
 };
 
 }  // namespace clamber

@@ -1,5 +1,8 @@
 #include "player/PlayerParameters.h"
 
+#include <cmath>
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "engine/core/GameError.h"
@@ -7,14 +10,26 @@
 
 namespace clamber {
 
-PlayerParameters::PlayerParameters(const Values& values)
-    : _climbStartAngle(values.climbStartAngle),
-      _fallStartAngle(values.fallStartAngle),
-      _slideStartAngle(values.slideStartAngle),
-      _walkStartAngle(values.walkStartAngle),
-      _detachStartAngle(values.detachStartAngle),
-      _detachEndAngle(values.detachEndAngle) {
-    OnLoaded();
+SurfaceMovementType PlayerParameters::GetMovementType(float angle) const {
+    if (std::isnan(angle)) {
+        return SurfaceMovementType::Walk;
+    }
+    if (angle < 0.0f) {
+        angle += 360.0f;
+    }
+    if (angle < _climbStartAngle) {
+        return SurfaceMovementType::Walk;
+    }
+    if (angle < _fallStartAngle) {
+        return SurfaceMovementType::Climb;
+    }
+    if (angle < _slideStartAngle) {
+        return SurfaceMovementType::Fall;
+    }
+    if (angle < _walkStartAngle) {
+        return SurfaceMovementType::Slide;
+    }
+    return SurfaceMovementType::Walk;
 }
 
 void PlayerParameters::Bind(engine::FieldBinder& binder) {
@@ -42,10 +57,10 @@ void PlayerParameters::OnLoaded() {
                 fmt::format("PlayerParameters.{} ({}) is above 360", threshold.name, threshold.value));
         }
         if (i > 0 && !(threshold.value >= thresholds[i - 1].value)) {
-            throw engine::GameError(
-                fmt::format("PlayerParameters.{} ({}) is below {} ({}): the angles go climb, fall, "
-                            "slide, walk, each at least the one before",
-                            threshold.name, threshold.value, thresholds[i - 1].name, thresholds[i - 1].value));
+            throw engine::GameError(fmt::format(
+                "PlayerParameters.{} ({}) is below {} ({}): the angles go climb, fall, slide, walk, each at least "
+                "the one before",
+                threshold.name, threshold.value, thresholds[i - 1].name, thresholds[i - 1].value));
         }
     }
 }

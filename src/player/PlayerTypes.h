@@ -2,7 +2,7 @@
 
 namespace clamber {
 
-// Registers the player's own data assets (its parameter set) for loading.
+// The player and its parameter asset, for scene and asset files.
 void RegisterPlayerTypes();
 
 }  // namespace clamber

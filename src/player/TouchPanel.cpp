@@ -11,11 +11,17 @@
 namespace clamber {
 
 void TouchPanel::Bind(engine::FieldBinder& binder) {
-    binder.Field("_targetPanel", _targetPanel);
+    engine::RectTransform* targetPanel = _targetPanel.get();
+    binder.Field("_targetPanel", targetPanel);
+    _targetPanel = targetPanel;
+}
+
+void TouchPanel::SetTargetPanel(engine::RectTransform* panel) {
+    _targetPanel = panel;
 }
 
 void TouchPanel::Start() {
-    if (_targetPanel == nullptr) {
+    if (!_targetPanel) {
         engine::Log::Error("TouchPanel {} has no target panel: touches won't reach the player", gameObject().name());
         return;
     }
@@ -28,19 +34,14 @@ void TouchPanel::Start() {
     trigger->AddEntry(engine::EventTriggerType::PointerUp, [this](engine::PointerEventData&) { TouchUp(); });
     trigger->AddEntry(engine::EventTriggerType::PointerExit, [this](engine::PointerEventData&) { TouchUp(); });
     _trigger = trigger;
-    // The panel may go first (its scene unloaded): then there is nothing left to clean up.
-    _triggerGone = trigger->OnDestroyed().Subscribe([this](const engine::Unit&) {
-        _trigger = nullptr;
-        _targetPanel = nullptr;
-    });
 }
 
 void TouchPanel::OnDestroy() {
-    _triggerGone.Dispose();
-    if (_trigger != nullptr) {
-        _trigger->ClearEntries();
-        _trigger = nullptr;
+    // The panel may have gone first (its scene unloaded): then there is nothing left to clean up.
+    if (engine::EventTrigger* trigger = _trigger.get()) {
+        trigger->ClearEntries();
     }
+    _trigger.reset();
 }
 
 void RegisterTouchInputTypes() {

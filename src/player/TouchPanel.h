@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/reactive/Disposable.h"
+#include "engine/core/Ref.h"
 #include "player/TouchHandler.h"
 
 namespace engine {
@@ -18,13 +18,13 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    engine::RectTransform* TargetPanel() const { return _targetPanel; }
-    void SetTargetPanel(engine::RectTransform* panel) { _targetPanel = panel; }
+    // Null once the panel's object is gone (its scene unloaded before this one).
+    engine::RectTransform* TargetPanel() const { return _targetPanel.get(); }
+    void SetTargetPanel(engine::RectTransform* panel);
 
 private:
-    engine::RectTransform* _targetPanel = nullptr;
-    engine::EventTrigger* _trigger = nullptr;
-    engine::Disposable _triggerGone;
+    engine::Ref<engine::RectTransform> _targetPanel;
+    engine::Ref<engine::EventTrigger> _trigger;
 };
 
 // Registers TouchHandler, TouchPanel and PlayerNoControlZone for scene files.

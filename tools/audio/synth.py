@@ -60,6 +60,58 @@ def noise(seconds, volume=0.4, decay=0.05, smooth=0.8):
     return out
 
 
+def soft_noise(seconds, decay=0.03, cutoff=0.08, seed=11, attack=0.004):
+    """Noise through two one-pole low-passes (`cutoff` is the filters' share of each new sample): a muffled,
+    soft-edged burst, with a short attack so it never clicks."""
+    rng = random.Random(seed)
+    a = b = 0.0
+    count = int(seconds * RATE)
+    out = []
+    for i in range(count):
+        a += (rng.uniform(-1, 1) - a) * cutoff
+        b += (a - b) * cutoff
+        out.append(b * math.exp(-(i / RATE) / decay) * envelope(i, count, attack, 0.01))
+    return out
+
+
+def soft_tone(seconds, start_hz, end_hz=None, partials=(1.0, 0.3, 0.1), attack=0.008, decay=None, volume=0.6):
+    """A glide made of a few harmonics (no aliasing, unlike a triangle wave swept high) with a soft attack."""
+    end_hz = start_hz if end_hz is None else end_hz
+    count = int(seconds * RATE)
+    out = []
+    phase = 0.0
+    for i in range(count):
+        f = start_hz * (end_hz / start_hz) ** (i / max(1, count - 1))
+        phase += 2 * math.pi * f / RATE
+        v = sum(weight * math.sin(k * phase) for k, weight in enumerate(partials, 1) if k * f < RATE / 2.5)
+        level = envelope(i, count, attack, min(0.03, seconds / 4))
+        if decay:
+            level *= math.exp(-(i / RATE) / decay)
+        out.append(v * level * volume)
+    return out
+
+
+def without_dc(samples, pole=0.995):
+    """A gentle high-pass (below about 20 Hz) that takes out any offset: it starts at zero and lets the tail settle
+    on silence, so a sound neither clicks nor thumps when it starts, ends or loops."""
+    out = []
+    last_in = last_out = 0.0
+    for v in samples:
+        last_out = v - last_in + pole * last_out
+        last_in = v
+        out.append(last_out)
+    fade = min(len(out), int(0.005 * RATE))
+    for k in range(fade):
+        out[len(out) - 1 - k] *= k / fade
+    return out
+
+
+def tap(pitch=170, seed=11):
+    """A soft footstep: a muffled thump with a little body."""
+    return mix(soft_noise(0.07, decay=0.018, cutoff=0.12, seed=seed), soft_tone(0.07, pitch, pitch * 0.7, decay=0.025,
+                                                                               volume=0.35, attack=0.003))
+
+
 def mix(*layers, offsets=None):
     offsets = offsets or [0.0] * len(layers)
     length = max(int(o * RATE) + len(l) for l, o in zip(layers, offsets))
@@ -113,12 +165,17 @@ def write(name, samples, peak=0.8):
 
 
 def effects():
-    write("step", mix(noise(0.06, decay=0.015, smooth=0.9), tone(0.06, 180, 120, decay=0.02, volume=0.3)), 0.5)
-    write("climb", mix(*[noise(0.05, decay=0.012, smooth=0.85) for _ in range(3)], offsets=[0, 0.08, 0.16]), 0.45)
-    write("jump", tone(0.18, 330, 880, shape="triangle", decay=0.12), 0.7)
-    write("land", mix(tone(0.2, 140, 60, decay=0.06, volume=0.7), noise(0.12, decay=0.03, smooth=0.95)), 0.7)
+    write("step", without_dc(tap()), 0.5)
+    # The run loop: two steps a stride, a stride as long as the run cycle at full speed (0.4 s).
+    write("run", without_dc(loop([(0.0, tap(170, 11)), (0.2, tap(150, 12))], 0.4)), 0.45)
+    # Climbing: a faster, lighter patter, four even taps a loop.
+    write("climb", without_dc(loop([(t * 0.1, tap(230 + 20 * (t % 2), 20 + t)) for t in range(4)], 0.4)), 0.4)
+    write("jump", soft_tone(0.18, 330, 880, partials=(1.0, 0.25, 0.08), attack=0.006, decay=0.14), 0.7)
+    # A soft thud: a low body a phone speaker still plays, over a muffled knock.
+    write("land", without_dc(mix(soft_tone(0.2, 220, 90, partials=(1.0, 0.4), attack=0.004, decay=0.05, volume=0.7),
+                                 soft_noise(0.12, decay=0.025, cutoff=0.1, seed=5))), 0.7)
     # A boing: a rising glide with a fast wobble on its loudness.
-    glide = tone(0.45, 200, 600, shape="triangle", decay=0.25)
+    glide = soft_tone(0.45, 200, 600, partials=(1.0, 0.35, 0.12), attack=0.008, decay=0.25)
     write("spring", [v * (1 + 0.5 * math.sin(2 * math.pi * 18 * i / RATE)) for i, v in enumerate(glide)], 0.7)
     write("coin", mix(marimba(note("B5"), 0.25), marimba(note("E6"), 0.45), offsets=[0, 0.07]), 0.75)
     write("pickup", mix(*[marimba(note(n), 0.3) for n in ("C5", "E5", "G5")], offsets=[0, 0.05, 0.1]), 0.75)
@@ -127,7 +184,7 @@ def effects():
     fanfare = [("C5", 0.0), ("E5", 0.12), ("G5", 0.24), ("C6", 0.4), ("G5", 0.56), ("C6", 0.68)]
     write("finish", mix(*[mix(tone(0.35, note(n), shape="triangle", decay=0.25), marimba(note(n), 0.35))
                           for n, _ in fanfare], offsets=[t for _, t in fanfare]), 0.8)
-    write("lose", tone(0.8, 440, 110, shape="triangle", decay=0.5), 0.7)
+    write("lose", soft_tone(0.8, 440, 110, partials=(1.0, 0.3, 0.12, 0.05), attack=0.01, decay=0.5), 0.7)
     write("click", mix(tone(0.05, 1200, 900, decay=0.01, volume=0.5), noise(0.03, decay=0.005)), 0.5)
 
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimatorSystem.h"
@@ -12,9 +13,13 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameError.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/InputScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/data/LoadError.h"
 #include "engine/data/SceneLoader.h"
@@ -41,11 +46,12 @@
 #include "meta/MetaTypes.h"
 #include "player/CharacterEffectTypes.h"
 #include "player/PlayerTypes.h"
-#include "scenes/SceneTypes.h"
-#include "ui/framework/UiFrameworkTypes.h"
 #include "player/TouchPanel.h"
+#include "player/graphics/PlayerGraphicsTypes.h"
 #include "player/movement/MovementTrace.h"
 #include "player/movement/MovementTypes.h"
+#include "scenes/SceneTypes.h"
+#include "ui/framework/UiFrameworkTypes.h"
 
 namespace clamber {
 namespace {
@@ -77,9 +83,34 @@ void InstallTextDefaults(engine::ContentSystem& content, engine::RenderSystem* r
     engine::Text::SetDefaultFont(font);
     if (render != nullptr) {
         render->device().SetDefaultFont(font);
-        render->device().SetDefaultIcons(
-            {content.Load<engine::Image>("art/icons/coin").shared(), content.Load<engine::Image>("art/icons/star").shared()});
+        render->device().SetDefaultIcons({content.Load<engine::Image>("art/icons/coin").shared(),
+                                          content.Load<engine::Image>("art/icons/star").shared()});
     }
+}
+
+// Checked before the run: otherwise a long run would end with nothing to show for it.
+void CheckScreenshotFile(const std::string& file) {
+    const std::filesystem::path path(file);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        throw engine::GameError("--screenshot " + file + ": is a folder, not a file");
+    }
+    const std::filesystem::path folder = path.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
+        throw engine::GameError("--screenshot " + file + ": the folder \"" + folder.string() + "\" doesn't exist");
+    }
+}
+
+// The trace follows the first object of that name in any loaded scene, children included.
+void CheckTraceTarget(const std::string& name, const std::string& scene) {
+    for (const auto& loaded : engine::Engine::Current().scenes().scenes()) {
+        for (const auto& object : loaded->objects()) {
+            if (object->name() == name) {
+                return;
+            }
+        }
+    }
+    throw engine::GameError("--trace " + name + ": no object of that name in " + scene);
 }
 
 }  // namespace
@@ -109,13 +140,17 @@ void RegisterGameTypes() {
     RegisterMetaTypes();
     RegisterTouchInputTypes();
     RegisterCharacterEffectTypes();
+    RegisterPlayerGraphicsTypes();
     RegisterPlayerTypes();
     RegisterSceneTypes();
     RegisterUiFrameworkTypes();
 }
 
-int RunApplication(const CommandLine& line) {
+int RunApplication(const CommandLine& line, std::ostream& errors) {
     try {
+        if (!line.screenshot.empty()) {
+            CheckScreenshotFile(line.screenshot);
+        }
         engine::Engine engine;
         if (line.seed) {
             engine::Random::InitState(*line.seed);
@@ -164,7 +199,11 @@ int RunApplication(const CommandLine& line) {
         auto& content = engine.AddSystem(
             std::make_unique<engine::ContentSystem>(engine::Catalogue::LoadFile(assets + "/catalogue.json")));
         InstallTextDefaults(content, render);
-        content.LoadScene(line.scene.empty() ? kDefaultScene : line.scene);
+        const std::string scene = line.scene.empty() ? kDefaultScene : line.scene;
+        content.LoadScene(scene);
+        if (!line.trace.empty()) {
+            CheckTraceTarget(line.trace, scene);
+        }
 
         if (!offscreen) {
             if (line.frames >= 0) {
@@ -182,7 +221,7 @@ int RunApplication(const CommandLine& line) {
         }
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "clamber: " << error.what() << "\n";
+        errors << "clamber: " << error.what() << "\n";
         return 1;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iostream>
 #include <string>
 
 #include "app/composition/CommandLine.h"
@@ -7,8 +8,10 @@
 namespace clamber {
 
 // The `clamber` executable: builds the engine with its systems, loads what the command line asks for and
-// runs frames until the end. Returns the process exit code; errors are printed, never thrown.
-int RunApplication(const CommandLine& line);
+// runs frames until the end. Returns the process exit code; errors are printed to `errors`, never thrown.
+// Options that can't work (a screenshot into a missing folder, a trace of an object the scene lacks) end
+// the run before its first frame.
+int RunApplication(const CommandLine& line, std::ostream& errors = std::cerr);
 
 // The assets folder: next to the executable when installed, else the source tree's.
 std::string FindAssetsFolder();

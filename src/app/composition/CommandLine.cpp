@@ -1,6 +1,8 @@
 #include "app/composition/CommandLine.h"
 
-#include <stdexcept>
+#include <charconv>
+
+#include "engine/core/GameError.h"
 
 namespace clamber {
 
@@ -15,22 +17,22 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         const std::string& option = arguments[i];
         auto value = [&]() -> const std::string& {
             if (i + 1 >= arguments.size()) {
-                throw std::invalid_argument(option + " needs a value");
+                throw engine::GameError(option + " needs a value");
+            }
+            // An empty name would otherwise read as the option left out.
+            if (arguments[i + 1].empty()) {
+                throw engine::GameError(option + " needs a value, not an empty one");
             }
             return arguments[++i];
         };
         auto number = [&](int64_t minimum) {
             const std::string& text = value();
-            size_t used = 0;
             int64_t parsed = 0;
-            try {
-                parsed = std::stoll(text, &used);
-            } catch (const std::exception&) {
-                used = 0;
-            }
-            if (used != text.size() || text.empty() || parsed < minimum) {
-                throw std::invalid_argument(option + " needs a whole number of at least " + std::to_string(minimum) +
-                                            ", not \"" + text + "\"");
+            const char* end = text.data() + text.size();
+            auto [stop, error] = std::from_chars(text.data(), end, parsed);
+            if (stop != end || error != std::errc() || parsed < minimum) {
+                throw engine::GameError(option + " needs a whole number of at least " + std::to_string(minimum) +
+                                        ", not \"" + text + "\"");
             }
             return parsed;
         };
@@ -47,7 +49,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else if (option == "--seed") {
             int64_t seed = number(0);
             if (seed > 0xFFFFFFFFll) {
-                throw std::invalid_argument("--seed must fit in 32 bits");
+                throw engine::GameError("--seed must fit in 32 bits");
             }
             line.seed = static_cast<uint32_t>(seed);
         } else if (option == "--input") {
@@ -57,7 +59,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else if (option == "--help" || option == "-h") {
             line.help = true;
         } else {
-            throw std::invalid_argument("unknown option \"" + option + "\"");
+            throw engine::GameError("unknown option \"" + option + "\"");
         }
     }
     return line;

@@ -10,17 +10,17 @@ namespace clamber {
 // The development options of the `clamber` executable. The game itself reads no configuration:
 // without options it boots into the game.
 struct CommandLine {
-    std::string scene;       // --scene ADDRESS: open one scene on its own
-    bool headless = false;   // --headless: no window, virtual clock
-    int64_t frames = -1;     // --frames N: stop after N frames (-1: until quit)
-    std::string screenshot;  // --screenshot FILE.png: after the last frame
-    std::string dataDir;     // --data-dir DIR: instead of the per-user data folder
+    std::string scene;             // --scene ADDRESS: open one scene on its own
+    bool headless = false;         // --headless: no window, virtual clock
+    int64_t frames = -1;           // --frames N: stop after N frames (-1: until quit)
+    std::string screenshot;        // --screenshot FILE.png: after the last frame
+    std::string dataDir;           // --data-dir DIR: instead of the per-user data folder
     std::optional<uint32_t> seed;  // --seed N
-    std::string input;       // --input SCRIPT
-    std::string trace;       // --trace NAME
+    std::string input;             // --input SCRIPT
+    std::string trace;             // --trace NAME
     bool help = false;
 
-    // Throws std::invalid_argument with a message for the user.
+    // Throws engine::GameError with a message for the user.
     static CommandLine Parse(const std::vector<std::string>& arguments);
     static const char* Usage();
 };

@@ -1,7 +1,8 @@
 #include "common/state_machine/DisposablesCache.h"
 
 #include <algorithm>
-#include <stdexcept>
+
+#include "engine/core/GameError.h"
 
 namespace clamber {
 
@@ -20,7 +21,7 @@ bool DisposablesCache::Contains(const engine::Disposable& item) const {
 
 void DisposablesCache::CopyTo(std::vector<engine::Disposable>& array, size_t index) const {
     if (index > array.size() || array.size() - index < _disposables.size()) {
-        throw std::out_of_range("Destination array is not long enough to copy all the items in the collection");
+        throw engine::GameError("Destination array is not long enough to copy all the items in the collection");
     }
     std::copy(_disposables.begin(), _disposables.end(), array.begin() + static_cast<std::ptrdiff_t>(index));
 }

@@ -17,6 +17,7 @@ public:
     bool Contains(const engine::Disposable& item) const;
     // Forgets every item without disposing any.
     void Clear() { _disposables.clear(); }
+    // Overwrites `array` from `index` on; throws GameError when the items don't fit there.
     void CopyTo(std::vector<engine::Disposable>& array, size_t index) const;
     size_t Count() const { return _disposables.size(); }
     bool IsReadOnly() const { return false; }

@@ -1,7 +1,11 @@
 #include "engine/core/InputScript.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -11,11 +15,91 @@
 namespace engine {
 namespace {
 
-constexpr std::pair<const char*, Key> kKeyNames[] = {
-    {"Space", Key::Space},   {"Escape", Key::Escape}, {"Enter", Key::Enter},
-    {"Backspace", Key::Backspace}, {"Left", Key::Left},     {"Right", Key::Right},
-    {"Up", Key::Up},         {"Down", Key::Down},     {"F11", Key::F11},
-    {"F12", Key::F12},       {"GamepadSouth", Key::GamepadSouth}, {"GamepadEast", Key::GamepadEast}};
+constexpr std::pair<const char*, Key> kKeyNames[] = {{"Space", Key::Space},
+                                                     {"Escape", Key::Escape},
+                                                     {"Enter", Key::Enter},
+                                                     {"Backspace", Key::Backspace},
+                                                     {"Left", Key::Left},
+                                                     {"Right", Key::Right},
+                                                     {"Up", Key::Up},
+                                                     {"Down", Key::Down},
+                                                     {"F11", Key::F11},
+                                                     {"F12", Key::F12},
+                                                     {"GamepadSouth", Key::GamepadSouth},
+                                                     {"GamepadEast", Key::GamepadEast}};
+
+// Where a script line came from, for its messages.
+struct ScriptLine {
+    const std::string& origin;
+    int number;
+
+    [[noreturn]] void Fail(const std::string& problem) const {
+        throw GameError(origin + ":" + std::to_string(number) + ": " + problem);
+    }
+};
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> words;
+    for (std::string word; stream >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+int64_t ReadFrame(const ScriptLine& at, const std::string& word) {
+    const char* end = word.data() + word.size();
+    int64_t frame = 0;
+    auto [stop, error] = std::from_chars(word.data(), end, frame);
+    if (stop != end || (error != std::errc() && error != std::errc::result_out_of_range)) {
+        at.Fail("expected a frame number, not \"" + word + "\"");
+    }
+    if (word[0] == '-' || (error == std::errc() && frame < 1)) {
+        at.Fail("frames count from 1");
+    }
+    if (error == std::errc::result_out_of_range || frame > InputScript::kMaxFrame) {
+        at.Fail("frame " + word + " is beyond the last frame a script may name, " +
+                std::to_string(InputScript::kMaxFrame));
+    }
+    return frame;
+}
+
+float ReadCoordinate(const ScriptLine& at, const std::string& word) {
+    const char* end = word.data() + word.size();
+    float value = 0.0f;
+    auto [stop, error] = std::from_chars(word.data(), end, value);
+    if (stop != end || error != std::errc() || !std::isfinite(value)) {
+        at.Fail("bad coordinate \"" + word + "\"");
+    }
+    return value;
+}
+
+// X Y in window pixels; an optional position left out is the screen centre.
+glm::vec2 ReadPosition(const ScriptLine& at, const std::string& action, std::span<const std::string> arguments,
+                       bool optional, glm::vec2 screenCentre) {
+    if (optional && arguments.empty()) {
+        return screenCentre;
+    }
+    if (arguments.empty()) {
+        at.Fail(action + " needs X Y");
+    }
+    float x = ReadCoordinate(at, arguments[0]);
+    if (arguments.size() < 2) {
+        at.Fail(action + " needs X Y");
+    }
+    return {x, ReadCoordinate(at, arguments[1])};
+}
+
+Key ReadKey(const ScriptLine& at, const std::string& action, std::span<const std::string> arguments) {
+    if (arguments.empty()) {
+        at.Fail(action + " needs a key name");
+    }
+    Key key{};
+    if (!ParseKeyName(arguments[0], key)) {
+        at.Fail("unknown key \"" + arguments[0] + "\"");
+    }
+    return key;
+}
 
 }  // namespace
 
@@ -36,60 +120,37 @@ InputScript InputScript::Parse(const std::string& text, const std::string& origi
     int lineNumber = 0;
     while (std::getline(lines, line)) {
         ++lineNumber;
-        line = line.substr(0, line.find('#'));
-        std::istringstream words(line);
-        int64_t frame = 0;
-        std::string action;
-        if (!(words >> frame)) {
-            if (line.find_first_not_of(" \t\r") == std::string::npos) {
-                continue;
-            }
-            throw GameError(origin + ":" + std::to_string(lineNumber) + ": expected \"<frame> <action>\"");
+        std::vector<std::string> words = Words(line.substr(0, line.find('#')));
+        if (words.empty()) {
+            continue;
         }
-        auto fail = [&](const std::string& problem) {
-            throw GameError(origin + ":" + std::to_string(lineNumber) + ": " + problem);
-        };
-        if (frame < 1) {
-            fail("frames count from 1");
+        const ScriptLine at{origin, lineNumber};
+        const int64_t frame = ReadFrame(at, words[0]);
+        if (words.size() < 2) {
+            at.Fail("missing action");
         }
-        if (!(words >> action)) {
-            fail("missing action");
-        }
-        auto readPosition = [&](bool optional) {
-            glm::vec2 position = screenCentre;
-            if (!(words >> position.x)) {
-                if (!optional) {
-                    fail(action + " needs X Y");
-                }
-                return screenCentre;
-            }
-            if (!(words >> position.y)) {
-                fail(action + " needs X Y");
-            }
-            return position;
-        };
-        auto readKey = [&]() {
-            std::string name;
-            Key key{};
-            if (!(words >> name) || !ParseKeyName(name, key)) {
-                fail("unknown key \"" + name + "\"");
-            }
-            return key;
-        };
+        const std::string& action = words[1];
+        const std::span<const std::string> arguments(words.begin() + 2, words.end());
+        size_t used = 0;
         Event event{frame, Event::Kind::Pointer, PointerPhase::Down, screenCentre, Key::Space, true};
         if (action == "down" || action == "up" || action == "move") {
-            event.phase = action == "down" ? PointerPhase::Down : action == "up" ? PointerPhase::Up : PointerPhase::Move;
-            event.position = readPosition(false);
+            event.phase = action == "down" ? PointerPhase::Down
+                          : action == "up" ? PointerPhase::Up
+                                           : PointerPhase::Move;
+            event.position = ReadPosition(at, action, arguments, false, screenCentre);
+            used = 2;
             script._events.push_back(event);
         } else if (action == "tap") {
-            event.position = readPosition(true);
+            event.position = ReadPosition(at, action, arguments, true, screenCentre);
+            used = arguments.empty() ? 0 : 2;
             script._events.push_back(event);
             event.frame = frame + 1;
             event.phase = PointerPhase::Up;
             script._events.push_back(event);
         } else if (action == "key" || action == "keydown" || action == "keyup") {
             event.kind = Event::Kind::Key;
-            event.key = readKey();
+            event.key = ReadKey(at, action, arguments);
+            used = 1;
             event.down = action != "keyup";
             script._events.push_back(event);
             if (action == "key") {
@@ -98,11 +159,10 @@ InputScript InputScript::Parse(const std::string& text, const std::string& origi
                 script._events.push_back(event);
             }
         } else {
-            fail("unknown action \"" + action + "\"");
+            at.Fail("unknown action \"" + action + "\"");
         }
-        std::string extra;
-        if (words >> extra) {
-            fail("unexpected \"" + extra + "\"");
+        if (arguments.size() > used) {
+            at.Fail("unexpected \"" + arguments[used] + "\"");
         }
     }
     std::stable_sort(script._events.begin(), script._events.end(),
@@ -111,12 +171,20 @@ InputScript InputScript::Parse(const std::string& text, const std::string& origi
 }
 
 InputScript InputScript::LoadFile(const std::string& path, glm::vec2 screenCentre) {
+    // A folder opens like a file on some systems and then reads as nothing: an empty script, silently.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        throw GameError(path + ": is a folder, not an input script");
+    }
     std::ifstream stream(path);
     if (!stream) {
-        throw GameError(path + ": can't open the input script");
+        throw GameError((path.empty() ? "\"\"" : path) + ": can't open the input script");
     }
     std::stringstream text;
     text << stream.rdbuf();
+    if (stream.bad()) {
+        throw GameError(path + ": can't read the input script");
+    }
     return Parse(text.str(), path, screenCentre);
 }
 

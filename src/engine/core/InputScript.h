@@ -10,7 +10,7 @@
 namespace engine {
 
 // Scripted input for the headless engine, replays and tests. A script is text, one event per line:
-//   <frame> <action> [arguments]      (frames count from 1; '#' starts a comment)
+//   <frame> <action> [arguments]      (frames count from 1 up to kMaxFrame; '#' starts a comment)
 //   down X Y | up X Y | move X Y      the primary pointer, in window pixels
 //   tap [X Y]                         down at that frame, up at the next (default: the screen centre)
 //   key NAME                          press at that frame, release at the next (NAME: Space, Escape, …)
@@ -26,7 +26,12 @@ public:
         bool down;
     };
 
-    // Throws GameError naming the line for anything it can't read.
+    // The last frame a script may name: a billion frames is over six months at 60 frames a second, and
+    // keeps the frame after it (a tap's release) well inside int64_t.
+    static constexpr int64_t kMaxFrame = 1'000'000'000;
+
+    // Throws GameError naming the origin and the line for anything it can't read. LoadFile also refuses
+    // a folder or a file it can't read.
     static InputScript Parse(const std::string& text, const std::string& origin, glm::vec2 screenCentre);
     static InputScript LoadFile(const std::string& path, glm::vec2 screenCentre);
 

@@ -48,6 +48,11 @@ const ComponentType* TypeRegistry::FindComponent(std::string_view name) const {
     return found != _components.end() ? &found->second : nullptr;
 }
 
+const ComponentType* TypeRegistry::FindComponent(const Component& component) const {
+    auto found = _names.find(typeid(component));
+    return found != _names.end() ? FindComponent(found->second) : nullptr;
+}
+
 const DataAssetType* TypeRegistry::FindDataAsset(std::string_view name) const {
     auto found = _assets.find(std::string(name));
     return found != _assets.end() ? &found->second : nullptr;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/Asset.h"
+#include "engine/di/IObjectResolver.h"
 
 namespace engine {
 
@@ -20,6 +21,8 @@ struct ComponentType {
     // Names a reference may use for it too: its base classes and interfaces ("Collider2D").
     std::vector<std::string> aliases;
     std::function<std::unique_ptr<Component>()> create;
+    // Calls the component's Construct with services of a scope; empty for types without one.
+    std::function<void(IObjectResolver&, Component&)> inject;
 };
 
 struct DataAssetType {
@@ -35,7 +38,13 @@ public:
 
     template <class T>
     void RegisterComponent(std::string name, std::vector<std::string> aliases = {}) {
-        Add(ComponentType{std::move(name), std::move(aliases), [] { return std::make_unique<T>(); }}, typeid(T));
+        ComponentType type{std::move(name), std::move(aliases), [] { return std::make_unique<T>(); }, {}};
+        if constexpr (detail::IsInjectable<T>()) {
+            type.inject = [](IObjectResolver& resolver, Component& component) {
+                resolver.Inject(static_cast<T&>(component));
+            };
+        }
+        Add(std::move(type), typeid(T));
     }
     template <class T>
     void RegisterDataAsset(std::string name) {
@@ -43,6 +52,8 @@ public:
     }
 
     const ComponentType* FindComponent(std::string_view name) const;
+    // The registration of a component's own class, or nullptr.
+    const ComponentType* FindComponent(const Component& component) const;
     const DataAssetType* FindDataAsset(std::string_view name) const;
     // The registered name of a component's or asset's class; falls back to its plain class name.
     std::string NameOf(const Component& component) const;

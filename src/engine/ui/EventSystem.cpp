@@ -6,11 +6,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/BackHandlerSearch.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/IBackHandler.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ namespace {
 
 // The drag threshold is set for a screen about this tall; larger screens scale it up.
 constexpr float kThresholdReferenceSide = 1080.0f;
+// How many nested UI objects one pointer's enter and exit follow.
+constexpr size_t kMaxUiDepth = 32;
 
 GameObject* UiParent(GameObject& object) {
     Transform* parent = object.transform().parent();
@@ -49,31 +52,39 @@ GameObject* FindHandler(GameObject* start, EventTriggerType type) {
     return nullptr;
 }
 
-}  // namespace
+// A target counts while its object is there and active: once deactivated or destroyed it gets nothing more.
+GameObject* Live(const Ref<GameObject>& target) {
+    GameObject* object = target.get();
+    return object != nullptr && object->activeInHierarchy() ? object : nullptr;
+}
+
+void DropIfGone(Ref<GameObject>& target) {
+    if (Live(target) == nullptr) {
+        target.reset();
+    }
+}
 
 // Calls `call` on each of `target`'s handlers of this kind. Handlers are collected first (one may add
 // components), and the walk stops once the target is deactivated or destroyed by one of them.
 template <class Handler, class Call>
-static void Execute(const std::vector<GameObject*>& forgotten, GameObject* target, EventTriggerType type, Call&& call) {
-    if (target == nullptr || std::find(forgotten.begin(), forgotten.end(), target) != forgotten.end()) {
+void Execute(const Ref<GameObject>& target, EventTriggerType type, Call&& call) {
+    GameObject* object = Live(target);
+    if (object == nullptr) {
         return;
     }
     Handler* handlers[16];
     size_t count = 0;
-    for (const auto& component : target->components()) {
+    for (const auto& component : object->components()) {
         if (count < std::size(handlers) && Offers<Handler>(*component, type)) {
             handlers[count++] = dynamic_cast<Handler*>(component.get());
         }
     }
-    const size_t forgottenBefore = forgotten.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (std::find(forgotten.begin() + static_cast<std::ptrdiff_t>(forgottenBefore), forgotten.end(), target) !=
-            forgotten.end()) {
-            return;
-        }
+    for (size_t i = 0; i < count && Live(target) != nullptr; ++i) {
         call(*handlers[i]);
     }
 }
+
+}  // namespace
 
 // Room for every finger, the mouse and the keys: states are never moved while a handler holds one.
 EventSystem::EventSystem() {
@@ -85,28 +96,6 @@ EventSystem::~EventSystem() = default;
 EventSystem* EventSystem::current() {
     Engine* engine = Engine::TryCurrent();
     return engine != nullptr ? engine->GetSystem<EventSystem>() : nullptr;
-}
-
-void EventSystem::Forget(GameObject& object) {
-    if (EventSystem* system = current()) {
-        system->ForgetObject(object);
-    }
-}
-
-void EventSystem::ForgetObject(GameObject& object) {
-    _forgotten.push_back(&object);
-    for (PointerState& state : _pointers) {
-        if (state.enter == &object) {
-            // Still over whatever lies beneath it; its parent is forgotten in turn if it goes too.
-            state.enter = UiParent(object);
-            state.data.pointerEnter = state.enter;
-        }
-        for (GameObject** target : {&state.downTarget, &state.upTarget, &state.clickTarget, &state.dragTarget}) {
-            if (*target == &object) {
-                *target = nullptr;
-            }
-        }
-    }
 }
 
 void EventSystem::OnPointerRouting() {
@@ -138,11 +127,11 @@ EventSystem::PointerState& EventSystem::StateFor(int32_t id) {
     PointerState& state = _pointers.emplace_back();
     state.id = id;
     state.data.pointerId = id;
+    state.entered.reserve(kMaxUiDepth);
     return state;
 }
 
 void EventSystem::ProcessPointer(const PointerEvent& event) {
-    _forgotten.clear();
     if (Engine* engine = Engine::TryCurrent()) {
         _screenHeight = static_cast<float>(engine->input().screenSize().y);
         _screenShortSide = static_cast<float>(std::min(engine->input().screenSize().x, engine->input().screenSize().y));
@@ -153,6 +142,9 @@ void EventSystem::ProcessPointer(const PointerEvent& event) {
     }
     const glm::vec2 world(event.position.x, _screenHeight - event.position.y);
     PointerState& state = StateFor(event.id);
+    for (Ref<GameObject>* target : {&state.downTarget, &state.upTarget, &state.clickTarget, &state.dragTarget}) {
+        DropIfGone(*target);
+    }
     switch (event.phase) {
         case PointerPhase::Down:
             Press(state, world, event.position);
@@ -176,19 +168,19 @@ void EventSystem::Press(PointerState& state, glm::vec2 world, glm::vec2 screen) 
     state.data.pressPosition = world;
     state.data.dragging = false;
     state.pressScreen = screen;
-    GameObject* hit = HitObject(world);
-    UpdateHover(state, hit);
+    const Ref<GameObject> hit = HitObject(world);
+    UpdateHover(state, hit.get());
     state.pressed = true;
     state.eligibleForClick = true;
     // Targets are chosen before any handler runs, so what a handler changes can't redirect this press.
-    state.downTarget = FindHandler<IPointerDownHandler>(hit, EventTriggerType::PointerDown);
-    state.upTarget = FindHandler<IPointerUpHandler>(hit, EventTriggerType::PointerUp);
-    state.clickTarget = FindHandler<IPointerClickHandler>(hit, EventTriggerType::PointerClick);
-    state.dragTarget = FindHandler<IDragHandler>(hit, EventTriggerType::Drag);
-    Execute<IPointerDownHandler>(_forgotten, state.downTarget, EventTriggerType::PointerDown,
+    state.downTarget = FindHandler<IPointerDownHandler>(hit.get(), EventTriggerType::PointerDown);
+    state.upTarget = FindHandler<IPointerUpHandler>(hit.get(), EventTriggerType::PointerUp);
+    state.clickTarget = FindHandler<IPointerClickHandler>(hit.get(), EventTriggerType::PointerClick);
+    state.dragTarget = FindHandler<IDragHandler>(hit.get(), EventTriggerType::Drag);
+    Execute<IPointerDownHandler>(state.downTarget, EventTriggerType::PointerDown,
                                  [&](IPointerDownHandler& h) { h.OnPointerDown(state.data); });
     Execute<IInitializePotentialDragHandler>(
-        _forgotten, state.dragTarget, EventTriggerType::Drag,
+        state.dragTarget, EventTriggerType::Drag,
         [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(state.data); });
 }
 
@@ -200,48 +192,52 @@ void EventSystem::Move(PointerState& state, glm::vec2 world, glm::vec2 screen) {
         return;
     }
     const float threshold = _dragThreshold * std::max(1.0f, _screenShortSide / kThresholdReferenceSide);
-    if (state.dragTarget != nullptr && !state.data.dragging && glm::length(screen - state.pressScreen) >= threshold) {
+    if (Live(state.dragTarget) != nullptr && !state.data.dragging &&
+        glm::length(screen - state.pressScreen) >= threshold) {
         state.data.dragging = true;
-        GameObject* dragTarget = state.dragTarget;
-        Execute<IBeginDragHandler>(_forgotten, dragTarget, EventTriggerType::BeginDrag,
+        const Ref<GameObject> dragTarget = state.dragTarget;
+        Execute<IBeginDragHandler>(dragTarget, EventTriggerType::BeginDrag,
                                    [&](IBeginDragHandler& h) { h.OnBeginDrag(state.data); });
         // The drag takes the pointer over: a pressed button under it lets go without a click.
-        if (state.downTarget != dragTarget || state.clickTarget != dragTarget) {
-            if (state.upTarget != dragTarget) {
-                Execute<IPointerUpHandler>(_forgotten, state.upTarget, EventTriggerType::PointerUp,
+        GameObject* dragObject = dragTarget.get();
+        if (Live(state.downTarget) != dragObject || Live(state.clickTarget) != dragObject) {
+            if (Live(state.upTarget) != dragObject) {
+                Execute<IPointerUpHandler>(state.upTarget, EventTriggerType::PointerUp,
                                            [&](IPointerUpHandler& h) { h.OnPointerUp(state.data); });
             }
-            state.downTarget = nullptr;
-            state.upTarget = nullptr;
-            state.clickTarget = nullptr;
+            state.downTarget.reset();
+            state.upTarget.reset();
+            state.clickTarget.reset();
             state.eligibleForClick = false;
         }
     }
     if (state.data.dragging) {
-        Execute<IDragHandler>(_forgotten, state.dragTarget, EventTriggerType::Drag,
-                              [&](IDragHandler& h) { h.OnDrag(state.data); });
+        Execute<IDragHandler>(state.dragTarget, EventTriggerType::Drag, [&](IDragHandler& h) { h.OnDrag(state.data); });
     }
 }
 
 void EventSystem::Release(PointerState& state, glm::vec2 world) {
     state.data.delta = world - state.data.position;
     state.data.position = world;
-    GameObject* hit = HitObject(world);
-    UpdateHover(state, hit);
-    GameObject* clickUnder = FindHandler<IPointerClickHandler>(hit, EventTriggerType::PointerClick);
-    GameObject* upTarget = state.upTarget;
-    GameObject* clickTarget = state.eligibleForClick ? state.clickTarget : nullptr;
-    GameObject* dragTarget = state.data.dragging ? state.dragTarget : nullptr;
+    const Ref<GameObject> hit = HitObject(world);
+    UpdateHover(state, hit.get());
+    // Compared with the click target, never followed: an up handler may take it away.
+    const GameObject* clickUnder = FindHandler<IPointerClickHandler>(hit.get(), EventTriggerType::PointerClick);
+    const Ref<GameObject> upTarget = state.upTarget;
+    const Ref<GameObject> clickTarget = state.eligibleForClick ? state.clickTarget : nullptr;
+    const Ref<GameObject> dragTarget = state.data.dragging ? state.dragTarget : nullptr;
     state.pressed = false;
     state.eligibleForClick = false;
-    state.downTarget = state.upTarget = state.clickTarget = state.dragTarget = nullptr;
-    Execute<IPointerUpHandler>(_forgotten, upTarget, EventTriggerType::PointerUp,
+    for (Ref<GameObject>* target : {&state.downTarget, &state.upTarget, &state.clickTarget, &state.dragTarget}) {
+        target->reset();
+    }
+    Execute<IPointerUpHandler>(upTarget, EventTriggerType::PointerUp,
                                [&](IPointerUpHandler& h) { h.OnPointerUp(state.data); });
-    if (clickTarget != nullptr && clickTarget == clickUnder) {
-        Execute<IPointerClickHandler>(_forgotten, clickTarget, EventTriggerType::PointerClick,
+    if (GameObject* click = Live(clickTarget); click != nullptr && click == clickUnder) {
+        Execute<IPointerClickHandler>(clickTarget, EventTriggerType::PointerClick,
                                       [&](IPointerClickHandler& h) { h.OnPointerClick(state.data); });
     }
-    Execute<IEndDragHandler>(_forgotten, dragTarget, EventTriggerType::EndDrag,
+    Execute<IEndDragHandler>(dragTarget, EventTriggerType::EndDrag,
                              [&](IEndDragHandler& h) { h.OnEndDrag(state.data); });
     state.data.dragging = false;
     // A lifted finger (or a key's tap) hovers over nothing; the mouse stays where it is.
@@ -251,34 +247,37 @@ void EventSystem::Release(PointerState& state, glm::vec2 world) {
 }
 
 void EventSystem::UpdateHover(PointerState& state, GameObject* target) {
-    if (state.enter == target) {
+    // What went away or was deactivated has had its last event; the rest stays entered.
+    std::erase_if(state.entered, [](const Ref<GameObject>& object) { return Live(object) == nullptr; });
+    if ((state.entered.empty() ? nullptr : state.entered.front().get()) == target) {
         return;
     }
     // Objects above both the old and the new target stay entered.
-    GameObject* oldChain[32];
-    size_t oldCount = 0;
-    for (GameObject* o = state.enter; o != nullptr && oldCount < std::size(oldChain); o = UiParent(*o)) {
-        oldChain[oldCount++] = o;
-    }
-    GameObject* newChain[32];
+    Ref<GameObject> newChain[kMaxUiDepth];
     size_t newCount = 0;
-    size_t common = oldCount;
+    size_t common = state.entered.size();
     for (GameObject* o = target; o != nullptr && newCount < std::size(newChain); o = UiParent(*o)) {
-        auto* found = std::find(oldChain, oldChain + oldCount, o);
-        if (found != oldChain + oldCount) {
-            common = static_cast<size_t>(found - oldChain);
+        auto found = std::find(state.entered.begin(), state.entered.end(), o);
+        if (found != state.entered.end()) {
+            common = static_cast<size_t>(found - state.entered.begin());
             break;
         }
         newChain[newCount++] = o;
     }
-    state.enter = target;
+    Ref<GameObject> left[kMaxUiDepth];
+    std::copy_n(state.entered.begin(), common, left);
+    state.entered.erase(state.entered.begin(), state.entered.begin() + static_cast<std::ptrdiff_t>(common));
+    if (state.entered.size() + newCount > kMaxUiDepth) {
+        state.entered.resize(kMaxUiDepth - newCount);
+    }
+    state.entered.insert(state.entered.begin(), newChain, newChain + newCount);
     state.data.pointerEnter = target;
     for (size_t i = 0; i < common; ++i) {
-        Execute<IPointerExitHandler>(_forgotten, oldChain[i], EventTriggerType::PointerExit,
+        Execute<IPointerExitHandler>(left[i], EventTriggerType::PointerExit,
                                      [&](IPointerExitHandler& h) { h.OnPointerExit(state.data); });
     }
     for (size_t i = newCount; i-- > 0;) {
-        Execute<IPointerEnterHandler>(_forgotten, newChain[i], EventTriggerType::PointerEnter,
+        Execute<IPointerEnterHandler>(newChain[i], EventTriggerType::PointerEnter,
                                       [&](IPointerEnterHandler& h) { h.OnPointerEnter(state.data); });
     }
 }
@@ -318,105 +317,31 @@ void EventSystem::KeyTap(int32_t pointerId, bool down, bool up, bool held) {
 }
 
 GameObject* EventSystem::HitObject(glm::vec2 world) {
-    Graphic* graphic = Raycast(world);
+    Graphic* graphic = GraphicRaycaster::Raycast(world);
     return graphic != nullptr ? &graphic->gameObject() : nullptr;
-}
-
-Graphic* EventSystem::Raycast(glm::vec2 world) {
-    const std::vector<Canvas*>& canvases = Canvas::InDrawOrder();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        Graphic* best = nullptr;
-        RaycastBranch((*it)->rectTransform(), CanvasGroup::State{}, world, best);
-        if (best != nullptr) {
-            return best;
-        }
-    }
-    return nullptr;
-}
-
-void EventSystem::RaycastBranch(RectTransform& rect, CanvasGroup::State groups, glm::vec2 world, Graphic*& best) {
-    GameObject& object = rect.gameObject();
-    if (!object.activeInHierarchy()) {
-        return;
-    }
-    const auto& components = object.components();
-    for (const auto& component : components) {
-        if (!component->enabled()) {
-            continue;
-        }
-        if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
-            groups = group->Apply(groups);
-        } else if (dynamic_cast<RectMask2D*>(component.get()) != nullptr && !rect.ContainsWorldPoint(world)) {
-            return;
-        }
-    }
-    if (groups.blocksRaycasts) {
-        for (const auto& component : components) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic != nullptr && graphic->isActiveAndEnabled() && graphic->raycastTarget()) {
-                glm::vec2 local = rect.WorldToLocal(world);
-                if (rect.rect().Contains(local) && graphic->IsRaycastLocationValid(local)) {
-                    best = graphic;
-                }
-            }
-        }
-    }
-    for (Transform* child : object.transform().children()) {
-        if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) {
-            RaycastBranch(*childRect, groups, world, best);
-        }
-    }
 }
 
 GameObject* EventSystem::hoveredObject(int32_t pointerId) const {
     for (const PointerState& state : _pointers) {
         if (state.id == pointerId) {
-            return state.enter;
+            for (const Ref<GameObject>& object : state.entered) {
+                if (GameObject* live = Live(object)) {
+                    return live;
+                }
+            }
+            return nullptr;
         }
     }
     return nullptr;
 }
 
-namespace {
-
-void FindBackHandler(RectTransform& rect, CanvasGroup::State groups, IBackHandler*& found) {
-    GameObject& object = rect.gameObject();
-    if (!object.activeInHierarchy()) {
-        return;
-    }
-    for (const auto& component : object.components()) {
-        if (auto* group = dynamic_cast<CanvasGroup*>(component.get()); group != nullptr && group->enabled()) {
-            groups = group->Apply(groups);
-        }
-    }
-    if (groups.interactable) {
-        for (const auto& component : object.components()) {
-            auto* handler = dynamic_cast<IBackHandler*>(component.get());
-            if (handler != nullptr && component->isActiveAndEnabled()) {
-                found = handler;
-            }
-        }
-    }
-    for (Transform* child : object.transform().children()) {
-        if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) {
-            FindBackHandler(*childRect, groups, found);
-        }
-    }
-}
-
-}  // namespace
-
 bool EventSystem::Back() {
-    const std::vector<Canvas*>& canvases = Canvas::InDrawOrder();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        IBackHandler* found = nullptr;
-        FindBackHandler((*it)->rectTransform(), CanvasGroup::State{}, found);
-        if (found != nullptr) {
-            found->OnBack();
-            return true;
-        }
+    IBackHandler* handler = BackHandlerSearch::Topmost();
+    if (handler == nullptr) {
+        return false;
     }
-    return false;
+    handler->OnBack();
+    return true;
 }
 
 }  // namespace engine

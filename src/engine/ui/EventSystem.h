@@ -7,15 +7,12 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Input.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
 
-class Canvas;
 class GameObject;
-class Graphic;
-class RectTransform;
 
 // Routes the frame's pointer events to the UI, before the fixed steps: each event goes to the topmost raycast
 // target under the pointer (canvases by sorting order, then hierarchy order), and from there to the nearest
@@ -36,8 +33,6 @@ public:
 
     // The running engine's event system, or null.
     static EventSystem* current();
-    // Drops every reference to `object` (it is being deactivated or destroyed). RectTransform calls it.
-    static void Forget(GameObject& object);
 
     // One pointer event in window pixels (y down), as Input delivers them.
     void ProcessPointer(const PointerEvent& event);
@@ -45,8 +40,6 @@ public:
     // Asks the topmost canvas's back handler; false when no canvas has one.
     bool Back();
 
-    // The topmost raycast target at a point in canvas world space, or null. Layouts as of their last pass.
-    Graphic* Raycast(glm::vec2 world);
     // The object under a pointer as of its last event, or null.
     GameObject* hoveredObject(int32_t pointerId) const;
     bool IsPointerOverUi(int32_t pointerId) const { return hoveredObject(pointerId) != nullptr; }
@@ -61,11 +54,13 @@ private:
         bool pressed = false;
         bool eligibleForClick = false;
         PointerEventData data;
-        GameObject* enter = nullptr;  // the object under it (the raycast target's)
-        GameObject* downTarget = nullptr;
-        GameObject* upTarget = nullptr;
-        GameObject* clickTarget = nullptr;
-        GameObject* dragTarget = nullptr;
+        // The objects it is over, the raycast target's first and its UI parents after: each has had an enter.
+        std::vector<Ref<GameObject>> entered;
+        // Targets count while their objects are there and active; one seen gone or inactive is dropped for good.
+        Ref<GameObject> downTarget;
+        Ref<GameObject> upTarget;
+        Ref<GameObject> clickTarget;
+        Ref<GameObject> dragTarget;
         glm::vec2 pressScreen{0.0f};
     };
 
@@ -74,14 +69,10 @@ private:
     void Move(PointerState& state, glm::vec2 world, glm::vec2 screen);
     void Release(PointerState& state, glm::vec2 world);
     void UpdateHover(PointerState& state, GameObject* target);
-    void ForgetObject(GameObject& object);
     void KeyTap(int32_t pointerId, bool down, bool up, bool held);
     GameObject* HitObject(glm::vec2 world);
-    void RaycastBranch(RectTransform& rect, CanvasGroup::State groups, glm::vec2 world, Graphic*& best);
 
     std::vector<PointerState> _pointers;
-    // Objects deactivated or destroyed during the event being routed: no handler of theirs is called after.
-    std::vector<GameObject*> _forgotten;
     glm::vec2 _lastPointerScreen{0.0f};
     bool _pointerSeen = false;
     float _screenHeight = 0;

@@ -9,10 +9,6 @@ void EventTrigger::Awake() {
     RectTransform::Of(gameObject());
 }
 
-void EventTrigger::OnDestroy() {
-    _onDestroyed.OnNext();
-}
-
 void EventTrigger::AddEntry(EventTriggerType type, Callback callback) {
     _entries.push_back(Entry{type, std::move(callback)});
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/reactive/Subject.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {
@@ -29,14 +28,10 @@ public:
     };
 
     void Awake() override;
-    void OnDestroy() override;
 
     void AddEntry(EventTriggerType type, Callback callback);
     void ClearEntries() { _entries.clear(); }
     const std::vector<Entry>& entries() const { return _entries; }
-
-    // Fires when the component goes (with its object or alone), for owners of entries that outlive it.
-    IObservable<Unit>& OnDestroyed() { return _onDestroyed; }
 
     bool Handles(EventTriggerType type) const override;
     void OnPointerEnter(PointerEventData& event) override { Invoke(EventTriggerType::PointerEnter, event); }
@@ -52,7 +47,6 @@ private:
     void Invoke(EventTriggerType type, PointerEventData& event);
 
     std::vector<Entry> _entries;
-    Subject<Unit> _onDestroyed;
 };
 
 }  // namespace engine

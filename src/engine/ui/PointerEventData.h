@@ -4,6 +4,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Ref.h"
+
 namespace engine {
 
 class GameObject;
@@ -15,8 +17,8 @@ struct PointerEventData {
     // Movement since this pointer's previous event.
     glm::vec2 delta{0.0f};
     glm::vec2 pressPosition{0.0f};
-    // The object under the pointer (the topmost raycast target's), or null.
-    GameObject* pointerEnter = nullptr;
+    // The object under the pointer (the topmost raycast target's); null when there is none or it went away.
+    Ref<GameObject> pointerEnter;
     bool dragging = false;
 };
 

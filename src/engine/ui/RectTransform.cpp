@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldBinder.h"
-#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -17,14 +16,6 @@ void RectTransform::Bind(FieldBinder& binder) {
     binder.Field("_anchoredPosition", _anchoredPosition);
     binder.Field("_sizeDelta", _sizeDelta);
     binder.Field("_fitSafeArea", _fitSafeArea);
-}
-
-void RectTransform::OnDisable() {
-    EventSystem::Forget(gameObject());
-}
-
-void RectTransform::OnDestroy() {
-    EventSystem::Forget(gameObject());
 }
 
 RectTransform& RectTransform::Of(GameObject& object) {

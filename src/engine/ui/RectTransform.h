@@ -26,8 +26,6 @@ class GameObject;
 class RectTransform : public Component {
 public:
     void Bind(FieldBinder& binder) override;
-    void OnDisable() override;
-    void OnDestroy() override;
 
     // The RectTransform of `object`, added if it has none.
     static RectTransform& Of(GameObject& object);

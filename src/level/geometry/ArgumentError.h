@@ -1,15 +1,16 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "engine/core/GameError.h"
 
 namespace clamber {
 
 // A caller passed a value the operation can't work with; names the offending parameter apart from the message.
-class ArgumentError : public std::invalid_argument {
+class ArgumentError : public engine::GameError {
 public:
     ArgumentError(const std::string& message, std::string paramName)
-        : std::invalid_argument(message), _paramName(std::move(paramName)) {}
+        : engine::GameError(message), _paramName(std::move(paramName)) {}
 
     const std::string& paramName() const { return _paramName; }
 

@@ -1,6 +1,6 @@
 #include "level/geometry/BezierHelp.h"
 
-#include <stdexcept>
+#include <string>
 
 #include "level/geometry/ArgumentError.h"
 
@@ -25,7 +25,7 @@ glm::vec2 BezierHelp::CalculateBezierSegmentPoint(glm::vec2 start, glm::vec2 end
 
 size_t BezierHelp::CurveLength(size_t pointsCount, int pointsPerSegment) {
     if (pointsCount == 0) {
-        throw std::out_of_range("spline has no points");
+        throw ArgumentError("spline has no points", "points");
     }
     return static_cast<size_t>(pointsPerSegment - 1) * (pointsCount - 1) + 1;
 }
@@ -42,7 +42,9 @@ void BezierHelp::CreateCurve(std::span<glm::vec2> result, std::span<const Spline
     CheckPointsPerSegment(pointsPerSegment);
     size_t length = CurveLength(points.size(), pointsPerSegment);
     if (result.size() < length) {
-        throw std::out_of_range("curve result too short");
+        throw ArgumentError(
+            "curve result too short: " + std::to_string(result.size()) + " of " + std::to_string(length) + " points",
+            "result");
     }
     const size_t stride = static_cast<size_t>(pointsPerSegment - 1);
     const float step = 1.0f / static_cast<float>(pointsPerSegment);

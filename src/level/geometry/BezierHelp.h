@@ -17,10 +17,9 @@ public:
                                                  glm::vec2 endTangent, float t);
 
     // (pointsPerSegment - 1) * (count - 1) + 1 points: the anchors themselves, and between each pair the curve
-    // at t = 1/n, 2/n, ... (n-2)/n. Throws ArgumentError when pointsPerSegment < 2 and std::out_of_range for
-    // an empty list.
+    // at t = 1/n, 2/n, ... (n-2)/n. Throws ArgumentError when pointsPerSegment < 2 or the list is empty.
     static std::vector<glm::vec2> CreateCurve(std::span<const Spline2dPoint> points, int pointsPerSegment);
-    // The same into `result`, which must hold at least CurveLength points (std::out_of_range otherwise).
+    // The same into `result`, which must hold at least CurveLength points (ArgumentError otherwise).
     static void CreateCurve(std::span<glm::vec2> result, std::span<const Spline2dPoint> points, int pointsPerSegment);
 
     static size_t CurveLength(size_t pointsCount, int pointsPerSegment);

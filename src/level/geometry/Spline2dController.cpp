@@ -1,12 +1,13 @@
 #include "level/geometry/Spline2dController.h"
 
-#include <stdexcept>
+#include <string>
 
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/TypeRegistry.h"
+#include "level/geometry/ArgumentError.h"
 
 namespace clamber {
 
@@ -25,10 +26,12 @@ void Spline2dController::Bind(engine::FieldBinder& binder) {
 }
 
 Spline2dPoint& Spline2dController::At(int index) {
-    if (index < 0) {
-        throw std::out_of_range("spline point index out of range");
+    if (index < 0 || static_cast<size_t>(index) >= _points.size()) {
+        throw ArgumentError("spline point index " + std::to_string(index) + " out of range for " +
+                                std::to_string(_points.size()) + " points",
+                            "index");
     }
-    return _points.at(static_cast<size_t>(index));
+    return _points[static_cast<size_t>(index)];
 }
 
 const Spline2dPoint& Spline2dController::At(int index) const {

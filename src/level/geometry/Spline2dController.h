@@ -14,7 +14,7 @@ namespace clamber {
 
 // Owns one authored spline: anchors with tangent handles in a frame that is the object's world position
 // (x, y) only, rotation and scale ignored. The game reads the stored tangents as they are; the editing
-// operations and the smoothing rule serve authoring tools. Indices outside the list throw std::out_of_range.
+// operations and the smoothing rule serve authoring tools. Indices outside the list throw ArgumentError.
 class Spline2dController : public engine::Component {
 public:
     void Bind(engine::FieldBinder& binder) override;

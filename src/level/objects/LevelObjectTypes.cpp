@@ -25,6 +25,7 @@
 #include "level/objects/PickupEffect.h"
 #include "level/objects/PlatformParticleEffect.h"
 #include "level/objects/PlatformScaleEffect.h"
+#include "level/objects/PlayerStateTrigger.h"
 #include "level/objects/Portal.h"
 #include "level/objects/PortalReceiver.h"
 #include "level/objects/RepetitiveTrigger.h"
@@ -33,6 +34,10 @@
 #include "level/objects/ScaleAnimation.h"
 #include "level/objects/TutorialCollider.h"
 #include "level/objects/TutorialZone.h"
+// Complete service types: registering a component with a Construct instantiates its injection.
+#include "level/services/ICheckPointService.h"
+#include "level/services/IFinishReachService.h"
+#include "level/services/ILevelCoinsService.h"
 
 namespace clamber {
 
@@ -70,6 +75,7 @@ void RegisterLevelObjectTypes() {
     registry.RegisterComponent<TutorialCollider>("TutorialCollider", {"ALevelObject"});
     registry.RegisterComponent<TutorialZone>("TutorialZone");
     registry.RegisterComponent<DestructbleGround>("DestructbleGround");
+    registry.RegisterComponent<PlayerStateTrigger>("PlayerStateTrigger", {"ALevelObject"});
 }
 
 }  // namespace clamber

@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "app/composition/CommandLine.h"
+#include "engine/core/GameError.h"
 
 namespace clamber {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryDevelopmentOption) {
     CommandLine line = CommandLine::Parse({"--scene", "scenes/dev/movement_lab", "--headless", "--frames", "120",
-                                           "--screenshot", "out.png", "--data-dir", "/tmp/d", "--seed", "42",
-                                           "--input", "taps.input", "--trace", "Player"});
+                                           "--screenshot", "out.png", "--data-dir", "/tmp/d", "--seed", "42", "--input",
+                                           "taps.input", "--trace", "Player"});
     EXPECT_EQ(line.scene, "scenes/dev/movement_lab");
     EXPECT_TRUE(line.headless);
     EXPECT_EQ(line.frames, 120);
@@ -26,14 +25,18 @@ TEST(CommandLineTest, RejectsWhatItCantUse) {
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "ten"}, "--frames needs a whole number of at least 0, not \"ten\""},
         {{"--frames", "-1"}, "--frames needs a whole number of at least 0, not \"-1\""},
+        {{"--frames", "99999999999999999999"},
+         "--frames needs a whole number of at least 0, not \"99999999999999999999\""},
         {{"--seed", "99999999999"}, "--seed must fit in 32 bits"},
+        {{"--input", ""}, "--input needs a value, not an empty one"},
+        {{"--screenshot", ""}, "--screenshot needs a value, not an empty one"},
         {{"--fly"}, "unknown option \"--fly\""},
     };
     for (const auto& [arguments, message] : cases) {
         try {
             CommandLine::Parse(arguments);
             ADD_FAILURE() << arguments[0];
-        } catch (const std::invalid_argument& error) {
+        } catch (const engine::GameError& error) {
             EXPECT_STREQ(error.what(), message);
         }
     }

@@ -77,7 +77,9 @@ TEST(StateMachineTest, MissingAndDuplicateStatesFailWithTheirMessages) {
 
 TEST(DisposablesCacheTest, DisposesInOrderOnceAndClearLeavesItemsAlive) {
     Journal journal;
-    auto item = [&](std::string name) { return engine::Disposable::Create([&journal, name] { journal.push_back(name); }); };
+    auto item = [&](std::string name) {
+        return engine::Disposable::Create([&journal, name] { journal.push_back(name); });
+    };
     DisposablesCache cache;
     cache.DisposeAll();
     engine::Disposable kept = item("kept");
@@ -110,6 +112,24 @@ TEST(DisposablesCacheTest, AFailingDisposalStopsAndKeepsEveryItem) {
     EXPECT_EQ(journal, (Journal{"first"}));
     EXPECT_EQ(cache.Count(), 3u);
     EXPECT_FALSE(last.IsDisposed());
+}
+
+TEST(DisposablesCacheTest, CopyToFillsFromTheIndexAndRefusesWhatDoesNotFit) {
+    DisposablesCache cache;
+    engine::Disposable first = engine::Disposable::Create([] {});
+    engine::Disposable second = engine::Disposable::Create([] {});
+    cache.Add(first);
+    cache.Add(second);
+    std::vector<engine::Disposable> array(3);
+    cache.CopyTo(array, 1);
+    EXPECT_EQ(array, (std::vector<engine::Disposable>{{}, first, second}));
+
+    const std::pair<size_t, size_t> tooSmall[] = {{3, 2}, {1, 0}, {3, 4}};  // array size, index
+    for (auto [size, index] : tooSmall) {
+        std::vector<engine::Disposable> target(size);
+        EXPECT_THROW(cache.CopyTo(target, index), engine::GameError) << size << " from " << index;
+        EXPECT_EQ(target, std::vector<engine::Disposable>(size)) << "nothing copied";
+    }
 }
 
 class FakeToggle : public engine::IToggle {

@@ -21,7 +21,8 @@ TEST(InputScriptTest, TapsAndKeysReachInputOnTheirFrames) {
         explicit Probe(std::vector<Frame>& out) : _out(out) {}
         void OnUpdate() override {
             Input& input = Engine::Current().input();
-            _out.push_back({input.GetPointerDown(), input.GetPointer(), input.GetPointerUp(), input.GetKeyDown(Key::Space)});
+            _out.push_back(
+                {input.GetPointerDown(), input.GetPointer(), input.GetPointerUp(), input.GetKeyDown(Key::Space)});
         }
         std::vector<Frame>& _out;
     };
@@ -44,7 +45,23 @@ TEST(InputScriptTest, BrokenLinesNameTheirLine) {
         {"3 down 5", "x.input:1: down needs X Y"},
         {"3 key Shift", "x.input:1: unknown key \"Shift\""},
         {"3 tap 1 2 3", "x.input:1: unexpected \"3\""},
-        {"soon tap", "x.input:1: expected \"<frame> <action>\""},
+        {"soon tap", "x.input:1: expected a frame number, not \"soon\""},
+        {"\n12x tap", "x.input:2: expected a frame number, not \"12x\""},
+        {"-3 tap", "x.input:1: frames count from 1"},
+        {"-99999999999999999999 tap", "x.input:1: frames count from 1"},
+        // The frame after the last one still has to fit: a tap or key releases there.
+        {"1000000001 tap", "x.input:1: frame 1000000001 is beyond the last frame a script may name, 1000000000"},
+        {"9223372036854775807 key Space",
+         "x.input:1: frame 9223372036854775807 is beyond the last frame a script may name, 1000000000"},
+        {"99999999999999999999 tap",
+         "x.input:1: frame 99999999999999999999 is beyond the last frame a script may name, 1000000000"},
+        {"3 tap 5x 6", "x.input:1: bad coordinate \"5x\""},
+        {"3 down 5 y", "x.input:1: bad coordinate \"y\""},
+        {"3 move nan 1", "x.input:1: bad coordinate \"nan\""},
+        {"3 up 1 1e999", "x.input:1: bad coordinate \"1e999\""},
+        {"3 tap 5", "x.input:1: tap needs X Y"},
+        {"3 keydown", "x.input:1: keydown needs a key name"},
+        {"3", "x.input:1: missing action"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -52,6 +69,28 @@ TEST(InputScriptTest, BrokenLinesNameTheirLine) {
             ADD_FAILURE() << text;
         } catch (const GameError& error) {
             EXPECT_STREQ(error.what(), message);
+        }
+    }
+}
+
+TEST(InputScriptTest, TheLastFrameAScriptMayNameStillReleasesOnTheNext) {
+    auto script = InputScript::Parse("1000000000 tap 1 2", "x.input", {0, 0});
+    ASSERT_EQ(script.events().size(), 2u);
+    EXPECT_EQ(script.events()[1].frame, InputScript::kMaxFrame + 1);
+    EXPECT_EQ(script.events()[1].position, glm::vec2(1, 2));
+}
+
+TEST(InputScriptTest, AFolderOrAnEmptyNameIsNoScript) {
+    const std::pair<std::string, std::string> cases[] = {
+        {CLAMBER_SOURCE_DIR, std::string(CLAMBER_SOURCE_DIR) + ": is a folder, not an input script"},
+        {"", "\"\": can't open the input script"},
+    };
+    for (const auto& [path, message] : cases) {
+        try {
+            InputScript::LoadFile(path, {0, 0});
+            ADD_FAILURE() << "\"" << path << "\" loaded";
+        } catch (const GameError& error) {
+            EXPECT_EQ(error.what(), message);
         }
     }
 }

@@ -31,6 +31,14 @@ public:
         return button;
     }
     int Clicks(const std::string& name) { return clicks[name]; }
+    // Records the pointer entering and leaving `rect` in `seen`.
+    static void WatchHover(RectTransform& rect, const std::string& name, std::vector<std::string>& seen) {
+        auto& trigger = rect.gameObject().AddComponent<EventTrigger>();
+        trigger.AddEntry(EventTriggerType::PointerEnter,
+                         [&seen, name](PointerEventData&) { seen.push_back("enter " + name); });
+        trigger.AddEntry(EventTriggerType::PointerExit,
+                         [&seen, name](PointerEventData&) { seen.push_back("exit " + name); });
+    }
 
     std::map<std::string, int> clicks;
     std::vector<Disposable> subscriptions;
@@ -178,15 +186,8 @@ TEST_F(RoutingTest, EnterAndExitFollowThePointerAcrossNestedObjects) {
     RectTransform& child = MakeRect(panel, "child", {100, 100});
     child.gameObject().AddComponent<UiImage>();
     std::vector<std::string> seen;
-    auto watch = [&](RectTransform& rect, const std::string& name) {
-        auto& trigger = rect.gameObject().AddComponent<EventTrigger>();
-        trigger.AddEntry(EventTriggerType::PointerEnter,
-                         [&seen, name](PointerEventData&) { seen.push_back("enter " + name); });
-        trigger.AddEntry(EventTriggerType::PointerExit,
-                         [&seen, name](PointerEventData&) { seen.push_back("exit " + name); });
-    };
-    watch(panel, "panel");
-    watch(child, "child");
+    WatchHover(panel, "panel", seen);
+    WatchHover(child, "child", seen);
     MoveTo(kCentre + glm::vec2(200, 0));
     MoveTo(kCentre);
     MoveTo(kCentre + glm::vec2(200, 0));
@@ -194,6 +195,41 @@ TEST_F(RoutingTest, EnterAndExitFollowThePointerAcrossNestedObjects) {
     EXPECT_EQ(seen, (std::vector<std::string>{"enter panel", "enter child", "exit child", "exit panel"}))
         << "moving onto a child doesn't leave its parent";
 }
+
+struct GoneCase {
+    const char* name;
+    std::function<void(GameObject&)> takeAway;
+};
+void PrintTo(const GoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HoverGoneTest : public RoutingTest, public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(HoverGoneTest, ParentStaysEnteredWhenTheChildUnderThePointerGoes) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& panel = MakeRect(canvas.rectTransform(), "panel", {600, 600});
+    panel.gameObject().AddComponent<UiImage>();
+    RectTransform& child = MakeRect(panel, "child", {100, 100});
+    child.gameObject().AddComponent<UiImage>();
+    std::vector<std::string> seen;
+    WatchHover(panel, "panel", seen);
+    WatchHover(child, "child", seen);
+    MoveTo(kCentre);
+    GetParam().takeAway(child.gameObject());
+    Frame();
+    EXPECT_EQ(events->hoveredObject(0), &panel.gameObject());
+    MoveTo(kCentre + glm::vec2(200, 0));
+    MoveTo(kCentre + glm::vec2(500, 0));
+    EXPECT_EQ(seen, (std::vector<std::string>{"enter panel", "enter child", "exit panel"}))
+        << "the panel is entered once and left once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, HoverGoneTest,
+                         ::testing::Values(GoneCase{"Destroyed", [](GameObject& object) { Destroy(object); }},
+                                           GoneCase{"Deactivated",
+                                                    [](GameObject& object) { object.SetActive(false); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoutingTest, SpaceAndGamepadTapWhereThePointerIs) {
     Canvas& canvas = MakeCanvas();
@@ -242,6 +278,20 @@ TEST_F(RoutingTest, BackGoesToTheTopmostCanvasWithABackHandler) {
     popup.gameObject().SetActive(false);
     PressKey(Key::GamepadEast);
     EXPECT_EQ(Clicks("screen back"), 1) << "with the popup gone, the screen below goes back";
+}
+
+TEST_F(RoutingTest, BackPassesOverAHandlerInANonInteractableGroup) {
+    Canvas& screen = MakeCanvas(0, "screen");
+    MakeButton(screen.rectTransform(), "screen back", {100, 100}).gameObject().AddComponent<BackButton>();
+    // A popup on its way out: still shown, no longer reacting.
+    Canvas& popup = MakeCanvas(10, "popup");
+    RectTransform& closing = MakeRect(popup.rectTransform(), "closing", {400, 400});
+    closing.gameObject().AddComponent<CanvasGroup>().SetInteractable(false);
+    MakeButton(closing, "popup close", {100, 100}).gameObject().AddComponent<BackButton>();
+
+    PressKey(Key::Escape);
+    EXPECT_EQ(Clicks("popup close"), 0);
+    EXPECT_EQ(Clicks("screen back"), 1);
 }
 
 TEST_F(RoutingTest, HandlerThatTearsDownItsScreenEndsTheEventSafely) {

@@ -24,6 +24,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reactive/Subject.h"
+#include "player/CharacterEffects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
 #include "level/camera/CameraTypes.h"
@@ -39,10 +40,12 @@ class DyingTarget : public engine::Component, public IPlayer {
 public:
     engine::IObservable<engine::Unit>& OnDead() override { return _onDead; }
     engine::Transform& PlayerTransform() override { return transform(); }
+    ICharacterEffects& CharacterEffects() override { return _effects; }
     void SetStartPosition(glm::vec2) override {}
     void Die() { _onDead.OnNext(); }
 
 private:
+    clamber::CharacterEffects _effects;
     engine::Subject<engine::Unit> _onDead;
 };
 

@@ -93,9 +93,9 @@ TEST(BezierHelpTest, RejectsTooFewSamplesEmptySplinesAndShortResults) {
         std::vector<glm::vec2> result(10);
         EXPECT_THROW(BezierHelp::CreateCurve(result, points, pointsPerSegment), ArgumentError);
     }
-    EXPECT_THROW(BezierHelp::CreateCurve(std::span<const Spline2dPoint>(), 2), std::out_of_range);
+    EXPECT_THROW(BezierHelp::CreateCurve(std::span<const Spline2dPoint>(), 2), ArgumentError);
     std::vector<glm::vec2> tooShort(4);  // 3 anchors at 3 per segment need 5
-    EXPECT_THROW(BezierHelp::CreateCurve(tooShort, points, 3), std::out_of_range);
+    EXPECT_THROW(BezierHelp::CreateCurve(tooShort, points, 3), ArgumentError);
 }
 
 }  // namespace

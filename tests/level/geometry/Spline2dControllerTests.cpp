@@ -1,7 +1,6 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/data/SceneLoader.h"
+#include "level/geometry/ArgumentError.h"
 #include "level/geometry/Spline2dController.h"
 
 namespace clamber {
@@ -162,7 +162,7 @@ TEST_F(Spline2dControllerTest, IndicesOutsideTheListThrowAndChangeNothing) {
         [&] { spline->TryInsertPointWorld(-1, {}); },
     };
     for (size_t i = 0; i < std::size(calls); ++i) {
-        EXPECT_THROW(calls[i](), std::out_of_range) << "call " << i;
+        EXPECT_THROW(calls[i](), ArgumentError) << "call " << i;
     }
     EXPECT_EQ(spline->Points(), before);
     EXPECT_TRUE(updated.empty());

@@ -24,6 +24,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reactive/Subject.h"
+#include "player/CharacterEffects.h"
 
 namespace clamber::test {
 
@@ -32,9 +33,11 @@ class StandInPlayer : public engine::Component, public IPlayer {
 public:
     engine::IObservable<engine::Unit>& OnDead() override { return _onDead; }
     engine::Transform& PlayerTransform() override { return transform(); }
+    ICharacterEffects& CharacterEffects() override { return _effects; }
     void SetStartPosition(glm::vec2) override {}
 
 private:
+    clamber::CharacterEffects _effects;
     engine::Subject<> _onDead;
 };
 

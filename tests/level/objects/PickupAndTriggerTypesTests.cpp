@@ -5,8 +5,11 @@
 #include "LevelObjectTestWorld.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "level/objects/CheckPoint.h"
 #include "level/objects/CollectibleCoin.h"
@@ -20,14 +23,26 @@
 namespace clamber::test {
 namespace {
 
-// The collectibles and triggers load from a scene file with their designer fields, references included.
-TEST(PickupAndTriggerTypes, ASceneWithEachOfThemLoadsAndRuns) {
+engine::GameObject& Find(engine::Scene& scene, std::string_view idPath) {
+    engine::GameObject* object = scene.FindByIdPath(idPath);
+    if (object == nullptr) {
+        ADD_FAILURE() << "no " << idPath;
+        return scene.CreateObject("missing");
+    }
+    return *object;
+}
+
+// The collectibles and triggers load from a scene file with their designer fields, references included, and
+// their presentations, wired by those references, play out: a collected coin pops and its drop jumps, the
+// blinking spikes follow their phases, the indicators and the hint start as they should.
+TEST(PickupAndTriggerTypes, ASceneWithEachOfThemLoadsAndPlaysItsCollectAndPhases) {
     LevelObjectTestWorld world;
     engine::RegisterPhysicsTypes();
     engine::RegisterRenderTypes();
     engine::RegisterAnimTypes();
     engine::RegisterAudioTypes();
     RegisterLevelObjectTypes();
+    engine::LogCapture log;
     engine::Scene& scene = engine::LoadSceneFile(
         world.engine.scenes(), std::string(CLAMBER_SOURCE_DIR) + "/tests/level/objects/pickups_and_triggers_scene.json",
         "level");
@@ -56,10 +71,39 @@ TEST(PickupAndTriggerTypes, ASceneWithEachOfThemLoadsAndRuns) {
     ASSERT_NE(tutorial, nullptr);
     EXPECT_EQ(tutorial->TutorialId(), "jump");
 
+    EXPECT_TRUE(Find(scene, "checkpoint/red").activeSelf()) << "an unused checkpoint shows red";
+    EXPECT_FALSE(Find(scene, "checkpoint/green").activeSelf());
+    EXPECT_EQ(Find(scene, "tutorial/hint").transform().localScale(), glm::vec3(0.0f)) << "the hint starts hidden";
+
     coin->OnInitialize();
     coin->Collect();
     pickup->Collect();
-    world.Seconds(2.0f);
+    EXPECT_TRUE(pickup->IsCollected());
+    EXPECT_FALSE(coin->gameObject().GetComponent<engine::Collider2D>()->enabled()) << "a collected coin stops sensing";
+    EXPECT_TRUE(coin->gameObject().GetComponent<engine::ParticleSystem>()->isEmitting()) << "the collect burst";
+
+    world.Seconds(0.4f);
+    engine::Transform& drop = Find(scene, "coin/drop").transform();
+    EXPECT_NEAR(drop.localPosition().y, 4.0f, 0.05f) << "the drop is at the top of its 3-unit jump";
+    EXPECT_NEAR(drop.localScale().x, 1.0f, 0.05f) << "grown to full size on the way up";
+    engine::GameObject& model = Find(scene, "coin/model");
+    EXPECT_TRUE(model.activeSelf());
+    EXPECT_LT(model.transform().localScale().x, 1.0f) << "the model popped up to 1.5 and is shrinking away";
+    EXPECT_TRUE(Find(scene, "blinker/spikes").activeSelf()) << "within the spikes' first 0.5 s";
+
+    world.Seconds(1.1f);
+    EXPECT_EQ(drop.localPosition(), glm::vec3(0.0f, 1.0f, 0.0f)) << "the drop is back where it started";
+    EXPECT_EQ(drop.localScale(), glm::vec3(0.0f));
+    EXPECT_FALSE(model.activeSelf()) << "the popped model is gone";
+    EXPECT_EQ(model.transform().localScale(), glm::vec3(0.0f));
+    EXPECT_FALSE(Find(scene, "blinker/spikes").activeSelf()) << "within the spikes' 1.5 s off";
+
+    // The fixture's animators have no states, so each play asked of them is noted; nothing else may warn.
+    for (const engine::LogLine& line : log.lines()) {
+        const bool stateless = line.level == engine::LogLevel::Warning && line.text.starts_with("Animator on ") &&
+                               line.text.find(": no state named ") != std::string::npos;
+        EXPECT_TRUE(line.level == engine::LogLevel::Info || stateless) << line.text;
+    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "common/ECharacterEffectType.h"
 #include "engine/reactive/IObservable.h"
-#include "player/ActiveEffectsView.h"
+#include "common/ActiveEffectsView.h"
 
 namespace clamber {
 

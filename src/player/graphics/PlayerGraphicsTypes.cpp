@@ -1,0 +1,22 @@
+#include "player/graphics/PlayerGraphicsTypes.h"
+
+#include "engine/data/TypeRegistry.h"
+#include "meta/IPlayerSkinService.h"  // complete: registering PlayerGraphics instantiates its injection
+#include "player/graphics/CharacterRigDevDriver.h"
+#include "player/graphics/EarShake.h"
+#include "player/graphics/MoveDirectionRotation.h"
+#include "player/graphics/PlayerGraphics.h"
+#include "player/graphics/RigPositionConstraint.h"
+
+namespace clamber {
+
+void RegisterPlayerGraphicsTypes() {
+    auto& registry = engine::TypeRegistry::Instance();
+    registry.RegisterComponent<PlayerGraphics>("PlayerGraphics");
+    registry.RegisterComponent<RigPositionConstraint>("RigPositionConstraint");
+    registry.RegisterComponent<EarShake>("EarShake");
+    registry.RegisterComponent<MoveDirectionRotation>("MoveDirectionRotation");
+    registry.RegisterComponent<CharacterRigDevDriver>("CharacterRigDevDriver");
+}
+
+}  // namespace clamber
