@@ -20,6 +20,8 @@ public:
     bool ShouldDetach(float angle) const { return _detachStartAngle <= angle && angle <= _detachEndAngle; }
 
     void Bind(engine::FieldBinder& binder) override;
+    // Refuses thresholds above 360 or below the one before them, naming both values.
+    void OnLoaded() override;
 
 private:
     float _climbStartAngle = 45.0f;

@@ -20,7 +20,7 @@ void CheckPoint::OnInitialize() {
     if (_collider == nullptr) {
         return;
     }
-    SubscribePlayerTouch(*_collider, _subscriptions, [this] { OnPlayerEnter(); });
+    SubscribePlayerEnter(*_collider, _subscriptions, [this] { OnPlayerEnter(); });
 }
 
 void CheckPoint::OnPlayerEnter() {

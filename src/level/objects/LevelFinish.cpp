@@ -21,7 +21,7 @@ void LevelFinish::OnInitialize() {
     if (_collider == nullptr) {
         return;
     }
-    SubscribePlayerTouch(*_collider, _subscriptions, [this] { OnPlayerEnter(); });
+    SubscribePlayerEnter(*_collider, _subscriptions, [this] { OnPlayerEnter(); });
 }
 
 void LevelFinish::OnPlayerEnter() {

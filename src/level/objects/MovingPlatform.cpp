@@ -107,15 +107,18 @@ void MovingPlatform::FixedUpdate() {
     }
 }
 
-// A touching controller rides along only while it stands where the platform was, just behind or ahead of
-// it along the motion; one brushing the platform's side is left to its own movement.
+// A touching controller rides along while it holds the platform (it runs or stands on it, or clings to its
+// side), or while its centre stood inside the platform, just behind or ahead of it along the motion; one
+// brushing the platform is left to its own movement. A controller switched off holds nothing: the player's
+// platform state switches it off and registers the player as a rider instead, so it is carried once.
 void MovingPlatform::CarryControllers(glm::vec2 delta) {
     const float length = MathHelp::Length(delta);
     const glm::vec2 d = length > 1e-5f ? delta / length : glm::vec2(0.0f);
     const glm::vec2 nudge = d * std::numeric_limits<float>::denorm_min();
     for (StickyMovementController* controller : _stickyMovementControllers) {
+        bool holds = controller->enabled() && controller->currentCollider() == _mainCollider;
         glm::vec2 before = controller->Position() - delta;
-        if (_mainCollider->OverlapPoint(before - nudge) || _mainCollider->OverlapPoint(before + nudge)) {
+        if (holds || _mainCollider->OverlapPoint(before - nudge) || _mainCollider->OverlapPoint(before + nudge)) {
             controller->SetPosition(controller->Position() + delta);
         }
     }

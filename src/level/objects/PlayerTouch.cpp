@@ -7,13 +7,18 @@
 
 namespace clamber {
 
-void SubscribePlayerTouch(engine::Collider2D& collider, engine::CompositeDisposable& subscriptions,
+void SubscribePlayerEnter(engine::Collider2D& collider, engine::CompositeDisposable& subscriptions,
                           std::function<void()> touched) {
     subscriptions.Add(collider.OnTriggerEnter().Subscribe([touched](engine::Collider2D* const& other) {
         if (other != nullptr && other->gameObject().GetComponent<IPlayer>() != nullptr) {
             touched();
         }
     }));
+}
+
+void SubscribePlayerTouch(engine::Collider2D& collider, engine::CompositeDisposable& subscriptions,
+                          std::function<void()> touched) {
+    SubscribePlayerEnter(collider, subscriptions, touched);
     subscriptions.Add(collider.OnCollisionEnter().Subscribe([touched](const engine::Collision2D& collision) {
         if (collision.gameObject().GetComponent<IPlayer>() != nullptr) {
             touched();

@@ -15,4 +15,9 @@ namespace clamber {
 void SubscribePlayerTouch(engine::Collider2D& collider, engine::CompositeDisposable& subscriptions,
                           std::function<void()> touched);
 
+// Calls `touched` whenever a collider whose object carries IPlayer enters the trigger area `collider`; a solid
+// collider's collisions don't count (checkpoints and the finish are reached by entering them).
+void SubscribePlayerEnter(engine::Collider2D& collider, engine::CompositeDisposable& subscriptions,
+                          std::function<void()> touched);
+
 }  // namespace clamber

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <fmt/format.h>
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "common/MathHelp.h"
@@ -93,20 +94,49 @@ glm::vec2 StickyMovementController::BodyPosition() const {
     return _rigidBody != nullptr ? _rigidBody->position() : glm::vec2(transform().position());
 }
 
-void StickyMovementController::RequestMove(glm::vec2 position) {
-    if (_rigidBody != nullptr) {
-        _rigidBody->MovePosition(position);
+// Requests made between two steps (a tick run by hand, a carrier moved in Update) belong to the next one.
+int64_t StickyMovementController::RequestStep() {
+    int64_t step = engine::Time::fixedStepCount();
+    return engine::Time::inFixedStep() ? step : step + 1;
+}
+
+void StickyMovementController::ForgetAppliedRequests() {
+    int64_t step = RequestStep();
+    if (_requestStep != step) {
+        _requestStep = step;
+        _hasOwnMove = false;
+        _carried = glm::vec2(0.0f);
     }
 }
 
+glm::vec2 StickyMovementController::CarriedThisStep() const {
+    return _requestStep == RequestStep() ? _carried : glm::vec2(0.0f);
+}
+
+void StickyMovementController::SendMoveRequest() {
+    if (_rigidBody != nullptr) {
+        _rigidBody->MovePosition((_hasOwnMove ? _ownMove : BodyPosition()) + _carried);
+    }
+}
+
+void StickyMovementController::RequestMove(glm::vec2 position) {
+    ForgetAppliedRequests();
+    _ownMove = position;
+    _hasOwnMove = true;
+    SendMoveRequest();
+}
+
 glm::vec2 StickyMovementController::Position() const {
-    return BodyPosition();
+    return BodyPosition() + CarriedThisStep();
 }
 
 void StickyMovementController::SetPosition(glm::vec2 value) {
-    glm::vec2 before = BodyPosition();
-    RequestMove(value);
-    _targetContactPosition += BodyPosition() - before;
+    ForgetAppliedRequests();
+    glm::vec2 delta = value - (BodyPosition() + _carried);
+    _carried += delta;
+    // The landing point is on the carrier.
+    _targetContactPosition += delta;
+    SendMoveRequest();
 }
 
 // ---- operations ----
@@ -131,7 +161,8 @@ void StickyMovementController::JumpInDirection(glm::vec3 direction, float jumpSp
 }
 
 void StickyMovementController::MoveToContactPosition(glm::vec3 targetPosition, float speed) {
-    _targetContactPosition = glm::vec2(targetPosition.x, targetPosition.y);
+    // Taken where the body stands before this step's carriers: it moves on with them.
+    _targetContactPosition = glm::vec2(targetPosition.x, targetPosition.y) + CarriedThisStep();
     _movingToContactSpeed = speed;
     _state.SetValue(MoveState::MovingToContact);
 }
@@ -228,6 +259,7 @@ bool StickyMovementController::TryGrabInDirection(glm::vec2 origin, glm::vec2 di
     }
     out.normal = hit.normal;
     out.collider = collider;
+    out.point = hit.point;
     glm::vec2 target = hit.point + hit.normal * _groundOffset;
     out.position = MathHelp::MoveTowards(BodyPosition(), target, std::fabs(FinalWalkSpeed()) * Dt());
     return true;
@@ -244,8 +276,21 @@ bool StickyMovementController::TryGrabBottom(Grab& out) {
     if (!TryGrabInDirection(position, -normal, out, 2.0f)) {
         return false;
     }
-    // Along the surface rather than towards it: the grab only confirms there is ground below.
-    out.position = position + Forward(normal) * FinalWalkSpeed() * Dt();
+    if (out.normal == normal) {
+        // Along the surface rather than towards it: the grab only confirms there is ground below.
+        out.position = position + Forward(normal) * FinalWalkSpeed() * Dt();
+    } else {
+        // The surface turns (a curve, a facet's corner, a turning surface). Stepping along the old tangent
+        // would leave the body off its offset, and the next ray would meet the curve past the body's foot and
+        // overshoot the normal the other way, step after step. Instead stand the body off the point below
+        // along that point's normal, and count the way it was shifted along the new tangent as part of the
+        // step (a facet's corner can shift it further than one step: then it moves no further).
+        glm::vec2 onSurface = out.point + out.normal * _groundOffset;
+        float walk = FinalWalkSpeed() * Dt();
+        glm::vec2 ahead = Forward(out.normal) * (walk < 0.0f ? -1.0f : 1.0f);
+        float shifted = glm::dot(onSurface - position, ahead);
+        out.position = onSurface + ahead * std::max(0.0f, std::fabs(walk) - shifted);
+    }
     return true;
 }
 
@@ -406,20 +451,21 @@ void StickyMovementController::UpdateFalling() {
 void StickyMovementController::UpdateMovingToContact() {
     float dt = Dt();
     glm::vec2 position = BodyPosition();
-    engine::RaycastHit2D hit =
-        engine::Physics2D::RayCast(position, _targetContactPosition - position, kContactRayLength, Mask());
+    // Like every move of the tick, the approach is worked out before this step's carriers add theirs.
+    glm::vec2 target = _targetContactPosition - CarriedThisStep();
+    engine::RaycastHit2D hit = engine::Physics2D::RayCast(position, target - position, kContactRayLength, Mask());
     if (hit && hit.distance <= _contactDistance) {
         Snap();
         return;
     }
-    RequestMove(MathHelp::MoveTowards(position, _targetContactPosition, _movingToContactSpeed * dt));
-    if (MathHelp::Length(BodyPosition() - _targetContactPosition) < _movingToContactSpeed * dt) {
+    RequestMove(MathHelp::MoveTowards(position, target, _movingToContactSpeed * dt));
+    if (MathHelp::Length(BodyPosition() - target) < _movingToContactSpeed * dt) {
         Snap();
     }
 }
 
 void StickyMovementController::Snap() {
-    RequestMove(_targetContactPosition);
+    RequestMove(_targetContactPosition - CarriedThisStep());
     _movingToContactSpeed = 0.0f;
     _state.SetValue(MoveState::OnGround);
 }

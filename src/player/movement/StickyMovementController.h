@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -63,8 +64,10 @@ public:
     // The body's displacement over the last tick.
     glm::vec2 ActualMoveDirection() const { return _moveDirection; }
 
+    // Where the body stands, plus what carriers have moved it by so far in this step.
     glm::vec2 Position() const override;
-    // Requests a move; the approach target shifts by what the body moved meanwhile.
+    // A carrier's move (a sticky surface, a moving platform): by `value - Position()`, added to the body's own
+    // move of this step, whichever of them comes first; the approach target moves along.
     void SetPosition(glm::vec2 value) override;
 
     void StartMovingForward() { _forwardSpeedMultiplier = 1.0f; }
@@ -108,6 +111,7 @@ private:
         glm::vec2 position{0.0f};
         glm::vec2 normal{0.0f, 1.0f};
         engine::Collider2D* collider = nullptr;
+        glm::vec2 point{0.0f};  // where the ray met the surface
     };
 
     void UpdateOnGround();
@@ -123,7 +127,14 @@ private:
 
     void RememberStickySurface(StickySurface& surface);
     glm::vec2 BodyPosition() const;
+    // The body's own move of this step (from the tick).
     void RequestMove(glm::vec2 position);
+    static int64_t RequestStep();
+    // Starts a new step's requests once the last step has applied the old ones.
+    void ForgetAppliedRequests();
+    glm::vec2 CarriedThisStep() const;
+    // Sends the body to its own move (or where it stands) plus what carriers moved it by.
+    void SendMoveRequest();
     uint32_t Mask() const { return _layerMask.Mask(); }
 
     // Designer-set.
@@ -148,6 +159,13 @@ private:
     glm::vec2 _moveDirection{0.0f};
     glm::vec2 _lastPos{0.0f};
     engine::Rigidbody2D* _rigidBody = nullptr;
+
+    // The requests for one simulation step (`_requestStep`): a later request replaces an earlier one at the
+    // body, so every request sends the sum of the two.
+    int64_t _requestStep = -1;
+    bool _hasOwnMove = false;
+    glm::vec2 _ownMove{0.0f};
+    glm::vec2 _carried{0.0f};
 
     // Every registration of this body with a sticky surface (moving on to another surface keeps the earlier
     // one), so that it can leave them all when it goes away.

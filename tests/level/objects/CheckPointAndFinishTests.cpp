@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelObjectTestWorld.h"
+#include "engine/physics/Collision2D.h"
 #include "level/objects/CheckPoint.h"
 #include "level/objects/CheckPointGraphics.h"
 #include "level/objects/LevelFinish.h"
@@ -132,6 +133,37 @@ TEST(LevelFinishTest, ReportsEveryTouchOfThePlayerAndRestartsIdle) {
     EXPECT_EQ(animator.currentStateName(), "Finish");
     finish.OnRestart();
     EXPECT_EQ(animator.currentStateName(), "Idle");
+}
+
+// Only entering their trigger area reaches them: a player bumping into a solid collider used as either doesn't.
+TEST(CheckPointAndFinishTest, ASolidColliderTouchedByThePlayerIsNotReached) {
+    LevelObjectTestWorld world;
+    auto checkPoints = std::make_shared<CheckPointService>();
+    auto finishes = std::make_shared<FinishReachService>();
+    int reached = 0;
+    engine::CompositeDisposable subscriptions;
+    subscriptions.Add(checkPoints->CheckPointReached().Subscribe([&](const CheckPointReachedEvent&) { ++reached; }));
+    subscriptions.Add(finishes->OnFinishReached().Subscribe([&](const engine::Unit&) { ++reached; }));
+    engine::GameObject& object = world.Object("solid", glm::vec2(0.0f));
+    auto& solid = object.AddComponent<engine::BoxCollider2D>();
+    engine::GameObject& spawn = world.Object("spawn", glm::vec2(0.0f, 1.0f));
+    auto& checkPoint = object.AddComponent<CheckPoint>();
+    checkPoint.SetParts(&solid, &spawn.transform(), 10);
+    checkPoint.Construct(checkPoints);
+    checkPoint.OnInitialize();
+    auto& finish = object.AddComponent<LevelFinish>();
+    finish.SetParts(&solid, nullptr, nullptr);
+    finish.Construct(finishes);
+    finish.OnInitialize();
+
+    engine::GameObject& player = world.Player(kAway);
+    int collisions = 0;
+    subscriptions.Add(solid.OnCollisionEnter().Subscribe([&](const engine::Collision2D&) { ++collisions; }));
+    world.Step();
+    PassThrough(world, player);
+    EXPECT_EQ(collisions, 1) << "the player did touch it";
+    EXPECT_EQ(reached, 0);
+    EXPECT_FALSE(checkPoint.Used());
 }
 
 TEST(TutorialZoneTest, HintGrowsInAndShrinksAwayFinishingTheLastChangeFirst) {

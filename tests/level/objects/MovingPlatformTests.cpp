@@ -12,6 +12,7 @@
 #include "level/objects/MovingPlatform.h"
 #include "level/objects/MovingPlatformContact.h"
 #include "player/movement/StickyMovementController.h"
+#include "player/movement/StickyMovementParams.h"
 
 namespace clamber::test {
 namespace {
@@ -183,6 +184,157 @@ TEST_F(MovingPlatformTest, TheContactExposesItsAttachPointAndPlatform) {
     ASSERT_NE(component, nullptr);
     EXPECT_EQ(component->Platform(), platform);
     EXPECT_EQ(component->Center(), &component->transform());
+}
+
+// The fastest platform levels are built with: faster than the body runs.
+constexpr float kFastestPlatformSpeed = 10.0f;
+constexpr float kRunSpeed = 6.0f;
+
+struct RideCase {
+    const char* name;
+    glm::vec2 route;  // from the start to the target
+    float run;        // +1 forward, -1 backward, 0 standing
+};
+
+enum class Riding { Registered, Touching };
+
+// A movement controller running on a 12 x 0.5 platform that shuttles at the fastest speed: registered as a rider
+// (as the player's movement is), or holding the platform with a collider that touches it. `bodyFirst`: the
+// controller ticks before the platform in each step.
+class PlatformRide : public ::testing::Test {
+protected:
+    void Build(const RideCase& c, bool bodyFirst, Riding riding) {
+        // Held 0.5 off the top: a circle of 0.5 reaches it, one of 0.4 doesn't.
+        float radius = riding == Riding::Touching ? 0.5f : 0.4f;
+        if (bodyFirst) {
+            AddBody(radius);
+        }
+        engine::GameObject& object = world.Object("platform", {0.0f, 0.0f});
+        auto& rigidBody = object.AddComponent<engine::Rigidbody2D>();
+        rigidBody.SetBodyType(engine::RigidbodyType2D::Kinematic);
+        auto& solid = object.AddComponent<engine::BoxCollider2D>();
+        solid.SetSize({12.0f, 0.5f});
+        engine::GameObject& contact = world.Object("contact", {0.0f, 0.5f}, &object.transform());
+        auto& trigger = contact.AddComponent<engine::BoxCollider2D>();
+        trigger.SetSize({12.0f, 0.5f});
+        trigger.SetIsTrigger(true);
+        engine::GameObject& target = world.Object("target", c.route);
+        platform = &object.AddComponent<MovingPlatform>();
+        platform->SetParts(&rigidBody, &solid, &trigger, &target.transform(), kFastestPlatformSpeed);
+        platform->OnInitialize();
+        platform->SaveInitialState();
+        platform->OnRestart();
+        if (!bodyFirst) {
+            AddBody(radius);
+        }
+    }
+
+    void AddBody(float radius) {
+        engine::GameObject& object = world.Object("rider", {0.0f, 0.75f});
+        object.SetLayer(1);  // off its own rays' mask
+        object.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+        object.AddComponent<engine::CircleCollider2D>().SetRadius(radius);
+        object.AddComponent<StandInPlayer>();
+        body = &object.AddComponent<StickyMovementController>();
+        body->SetContactDistance(0.3f);
+        body->SetGroundOffset(0.5f);
+        body->SetLayerMask(CombinedLayerMaskContainer({0}, {}));
+        StickyMovementParams::Values values;
+        values.forwardSpeed = kRunSpeed;
+        values.forwardClimbSpeed = kRunSpeed;
+        values.walkAcceleration = 1000.0f;
+        values.detachGrabAngle = 45.0f;
+        values.detachTime = 100.0f;
+        values.gravity = glm::vec2(0.0f, -20.0f);
+        body->SetDefaultParams(std::make_shared<StickyMovementParams>(values));
+    }
+
+    glm::vec2 PlatformPosition() const { return glm::vec2(platform->transform().position()); }
+
+    LevelObjectTestWorld world;
+    MovingPlatform* platform = nullptr;
+    StickyMovementController* body = nullptr;
+};
+
+class PlatformRideTest : public PlatformRide,
+                         public ::testing::WithParamInterface<std::tuple<RideCase, bool, Riding>> {};
+
+TEST_P(PlatformRideTest, ARiderRunsOnThePlatformAtItsFastestWithoutSlippingOrLagging) {
+    const auto& [c, bodyFirst, riding] = GetParam();
+    Build(c, bodyFirst, riding);
+    world.Step();
+    ASSERT_TRUE(platform->Moving()) << "the rider on the contact strip started it";
+    ASSERT_EQ(body->state(), MoveState::OnGround);
+    if (riding == Riding::Registered) {
+        platform->StartContact(*body);
+    } else {
+        ASSERT_EQ(platform->StickyMovementControllers(), std::vector<StickyMovementController*>{body});
+    }
+    if (c.run > 0.0f) {
+        body->StartMovingForward();
+    } else if (c.run < 0.0f) {
+        body->StartMovingBackward();
+    }
+    world.Step();
+    bool turnedBack = false;
+    for (int i = 0; i < 40; ++i) {  // past the far end and back: 0.4 s of a route of 3
+        glm::vec2 bodyBefore = body->Position();
+        glm::vec2 platformBefore = PlatformPosition();
+        world.Step();
+        glm::vec2 moved = body->Position() - bodyBefore;
+        glm::vec2 carried = PlatformPosition() - platformBefore;
+        turnedBack = turnedBack || !platform->MovingToTarget();
+        ASSERT_NEAR(moved.x, carried.x + c.run * kRunSpeed / 60.0f, 1e-4f) << "step " << i;
+        ASSERT_NEAR(moved.y, carried.y, 1e-4f) << "step " << i;
+        ASSERT_NEAR(body->Position().y - PlatformPosition().y, 0.75f, 1e-4f) << "held on the top; step " << i;
+        ASSERT_EQ(body->state(), MoveState::OnGround) << "step " << i;
+    }
+    EXPECT_TRUE(turnedBack);
+
+    // Jumping off lets go of the platform (the player's platform state ends the contact as it leaves): then
+    // only the jump moves the body.
+    body->JumpInDirection(glm::vec3(0.0f, 1.0f, 0.0f), 8.0f);
+    if (riding == Riding::Registered) {
+        platform->EndContact(*body);
+    }
+    world.Step();
+    glm::vec2 before = body->Position();
+    world.Step();
+    glm::vec2 moved = body->Position() - before;
+    glm::vec2 velocity = body->FallingSpeed();  // as gravity left it in that step's tick, before the move
+    EXPECT_NEAR(moved.x, velocity.x / 60.0f, 1e-5f);
+    EXPECT_NEAR(moved.y, velocity.y / 60.0f, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, PlatformRideTest,
+                         ::testing::Combine(::testing::Values(RideCase{"RunningWithIt", {3.0f, 0.0f}, 1.0f},
+                                                              RideCase{"RunningAgainstIt", {3.0f, 0.0f}, -1.0f},
+                                                              RideCase{"StandingOnALift", {0.0f, 3.0f}, 0.0f},
+                                                              RideCase{"RunningOnALift", {0.0f, 3.0f}, 1.0f},
+                                                              RideCase{"RunningOnADiagonal", {2.0f, -2.0f}, -1.0f}),
+                                            ::testing::Bool(), ::testing::Values(Riding::Registered, Riding::Touching)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "BodyFirst" : "PlatformFirst") +
+                                    (std::get<2>(info.param) == Riding::Registered ? "Registered" : "Touching");
+                         });
+
+// The player's platform state switches its controller off and registers the player as a rider: the controller
+// still holds and touches the platform, but is carried once.
+TEST_F(PlatformRide, ASwitchedOffControllerRegisteredAsARiderIsCarriedOnce) {
+    Build(RideCase{"lift", {0.0f, 3.0f}, 0.0f}, true, Riding::Touching);
+    world.Step();
+    ASSERT_TRUE(platform->Moving());
+    ASSERT_EQ(platform->StickyMovementControllers(), std::vector<StickyMovementController*>{body});
+    body->SetEnabled(false);
+    platform->StartContact(*body);
+    for (int i = 0; i < 10; ++i) {
+        glm::vec2 bodyBefore = body->Position();
+        glm::vec2 platformBefore = PlatformPosition();
+        world.Step();
+        ASSERT_NEAR(glm::length(body->Position() - bodyBefore - (PlatformPosition() - platformBefore)), 0.0f, 1e-5f)
+            << "step " << i;
+    }
 }
 
 TEST(MovingPlatform, InitialisingWithoutItsPartsFailsWithItsName) {

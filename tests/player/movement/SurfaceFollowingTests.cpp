@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "MovementTestWorld.h"
+#include "common/MathHelp.h"
 #include "engine/physics/Collider2D.h"
 
 namespace clamber {
@@ -142,6 +149,131 @@ TEST_F(SurfaceFollowingTest, TheDistanceToTheFrontWallLooksAlongTheSurface) {
     EXPECT_FLOAT_EQ(body.GetDistanceToFrontWall(false, normal), 100.0f) << "nothing within 100 behind";
     EXPECT_EQ(normal, glm::vec2(0, 1));
 }
+
+std::vector<glm::vec2> Arc(glm::vec2 centre, float radius, float fromDeg, float toDeg, float facetDeg) {
+    int n = std::max(1, static_cast<int>(std::ceil(std::fabs(toDeg - fromDeg) / facetDeg - 1e-4f)));
+    std::vector<glm::vec2> points;
+    for (int i = 0; i <= n; ++i) {
+        float a = glm::radians(fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(n));
+        points.push_back(centre + radius * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    return points;
+}
+
+float DistanceToPolyline(glm::vec2 p, const std::vector<glm::vec2>& line) {
+    float best = 1e9f;
+    for (size_t i = 1; i < line.size(); ++i) {
+        best = std::min(best, MathHelp::DistanceToLine(p, line[i - 1], line[i]));
+    }
+    return best;
+}
+
+struct StraightCase {
+    const char* name;
+    float slope;  // degrees, up in the running direction
+    float run;    // +1 forward, -1 backward
+};
+
+class StraightSurfaceTest : public SurfaceFollowingTest, public ::testing::WithParamInterface<StraightCase> {};
+
+// Against the plain model of a body held at its offset on a straight surface: every step moves it by the
+// running speed along the surface, never towards or away from it.
+TEST_P(StraightSurfaceTest, OnAStraightSurfaceEachStepIsTheRunningSpeedAlongIt) {
+    float angle = glm::radians(GetParam().slope);
+    glm::vec2 along(std::cos(angle), std::sin(angle));
+    glm::vec2 normal(-along.y, along.x);
+    world.Surface("slope", {-40.0f * along, 40.0f * along});
+    StickyMovementController& body = world.Body(normal * 0.5f);
+    if (GetParam().run > 0.0f) {
+        body.StartMovingForward();
+    } else {
+        body.StartMovingBackward();
+    }
+    world.Step(2);
+    for (int i = 0; i < 200; ++i) {
+        glm::vec2 before = body.Position();
+        world.Step();
+        glm::vec2 moved = body.Position() - before;
+        ASSERT_NEAR(glm::dot(moved, along), GetParam().run * 0.1f, 1e-5f) << "step " << i;
+        ASSERT_NEAR(glm::dot(moved, normal), 0.0f, 1e-5f) << "step " << i;
+        ASSERT_NEAR(glm::dot(body.Position(), normal), 0.5f, 1e-4f) << "step " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slopes, StraightSurfaceTest,
+                         ::testing::Values(StraightCase{"Flat", 0.0f, 1.0f}, StraightCase{"FlatBackward", 0.0f, -1.0f},
+                                           StraightCase{"Up20", 20.0f, 1.0f}, StraightCase{"Down35", -35.0f, 1.0f},
+                                           StraightCase{"Wall", 90.0f, 1.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RoundedCase {
+    const char* name;
+    float radius;  // of the block's two top corners
+    float facet;   // degrees each segment of a corner turns
+};
+
+class RoundedBlockTest : public SurfaceFollowingTest, public ::testing::WithParamInterface<RoundedCase> {};
+
+// A block 6 wide and 3 high on a floor, its foot rounded concave and its top corners rounded convex, as the lab's
+// block is. Crossing it, the normal turns one way up to the top and the other way down again, without flipping
+// back and forth; the body keeps its offset (within the grab's reach), never steps back, and runs the top at the
+// offset exactly. A facet's corner moves the body round it in one step: by up to its offset times the sine of the
+// facet's angle more than a step.
+TEST_P(RoundedBlockTest, CrossingARoundedBlockTheNormalTurnsSteadilyAndTheOffsetHolds) {
+    const float r = GetParam().radius;
+    const float h = 3.0f;
+    const float w = 6.0f;
+    const float foot = 0.7f;
+    std::vector<glm::vec2> points{{-10, 0}};
+    for (const auto& arc :
+         {Arc({-foot, foot}, foot, -90, 0, 15), Arc({r, h - r}, r, 180, 90, GetParam().facet),
+          Arc({w - r, h - r}, r, 90, 0, GetParam().facet), Arc({w + foot, foot}, foot, 180, 270, 15)}) {
+        points.insert(points.end(), arc.begin(), arc.end());
+    }
+    points.push_back({w + 10, 0});
+    world.Surface("block", points);
+    StickyMovementController& body = world.Body({-3.0f, 0.5f});
+    body.StartMovingForward();
+
+    float lastAngle = 90.0f;
+    float turning = 0.0f;
+    int reversals = 0;
+    glm::vec2 last = body.Position();
+    int steps = world.StepUntil(
+        [&] {
+            EXPECT_EQ(body.state(), MoveState::OnGround) << "at " << last.x << ", " << last.y;
+            float angle = MathHelp::RotationTo2D(body.GroundNormal());
+            if (std::fabs(angle - lastAngle) > 1e-3f) {
+                float sign = angle > lastAngle ? 1.0f : -1.0f;
+                reversals += turning != 0.0f && sign != turning ? 1 : 0;
+                turning = sign;
+            }
+            lastAngle = angle;
+            glm::vec2 p = body.Position();
+            glm::vec2 moved = p - last;
+            EXPECT_GE(glm::dot(moved, MathHelp::RotateClockWise(body.GroundNormal(), 90.0f)), 0.0f)
+                << "stepped back at " << p.x << ", " << p.y;
+            EXPECT_LE(glm::length(moved), 0.1f + 0.5f * std::sin(glm::radians(GetParam().facet)) + 1e-3f);
+            float distance = DistanceToPolyline(p, points);
+            EXPECT_GT(distance, 0.45f) << "at " << p.x << ", " << p.y;
+            EXPECT_LT(distance, 0.53f) << "at " << p.x << ", " << p.y;
+            if (std::fabs(p.x - w / 2) < 0.5f) {
+                EXPECT_NEAR(p.y, h + 0.5f, 1e-4f) << "along the top";
+            }
+            last = p;
+            return p.x > w + 2.0f || body.state() != MoveState::OnGround;
+        },
+        400);
+    EXPECT_LT(steps, 400);
+    EXPECT_EQ(reversals, 2) << "up the near side and down the far side";
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, RoundedBlockTest,
+                         ::testing::Values(RoundedCase{"LikeTheLabsBlock", 0.7f, 15.0f},
+                                           RoundedCase{"Radius2In15DegreeFacets", 2.0f, 15.0f},
+                                           RoundedCase{"Radius2In5DegreeFacets", 2.0f, 5.0f},
+                                           RoundedCase{"TighterThanTheOffset", 0.3f, 30.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace clamber

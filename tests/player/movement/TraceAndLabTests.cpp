@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "MovementTestWorld.h"
+#include "common/MathHelp.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderTypes.h"
@@ -114,6 +116,46 @@ TEST(MovementLabTest, TheLabSceneLoadsAndItsPlayerStaysInTheRoom) {
     for (const engine::LogLine& line : log.lines()) {
         EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
     }
+}
+
+// The run of the lab with a tap at frame 5 crosses the rounded block (x 2 to 4, top at 1.5) after about four
+// seconds: up its near side the normal turns one way, down its far side the other, and the top is run at the
+// offset.
+TEST(MovementLabTest, CrossingTheLabsRoundedBlockTheNormalNeverFlipsBack) {
+    MovementTestWorld world;
+    engine::RegisterRenderTypes();
+    RegisterGeometryTypes();
+    engine::ContentSystem content(engine::Catalogue::LoadFile(test::SourcePath("assets/catalogue.json")));
+    engine::Scene& scene = engine::LoadSceneFile(
+        world.engine.scenes(), test::SourcePath("assets/scenes/dev/movement_lab.json"), "lab", &content);
+    scene.Run();
+    auto* player = scene.FindByIdPath("player")->GetComponent<StickyMovementController>();
+    float lastAngle = 90.0f;
+    float turning = 0.0f;
+    int reversals = 0;
+    bool onTop = false;
+    for (int frame = 1; frame <= 400 && player->Position().x < 4.7f; ++frame) {
+        world.engine.input().PushKey(engine::Key::Space, frame == 5);
+        world.Step();
+        glm::vec2 p = player->Position();
+        if (p.x < 1.3f) {
+            continue;
+        }
+        ASSERT_EQ(player->state(), MoveState::OnGround) << "at frame " << frame;
+        float angle = MathHelp::RotationTo2D(player->GroundNormal());
+        if (std::fabs(angle - lastAngle) > 1e-3f) {
+            float sign = angle > lastAngle ? 1.0f : -1.0f;
+            reversals += turning != 0.0f && sign != turning ? 1 : 0;
+            turning = sign;
+        }
+        lastAngle = angle;
+        if (p.x > 2.8f && p.x < 3.2f) {
+            onTop = true;
+            EXPECT_NEAR(p.y, 2.0f, 1e-4f) << "the top at the offset, frame " << frame;
+        }
+    }
+    EXPECT_TRUE(onTop);
+    EXPECT_EQ(reversals, 2);
 }
 
 }  // namespace
