@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/RefTarget.h"
+
 namespace engine {
 
 class GameObject;
@@ -17,12 +19,10 @@ struct Collision2D;
 //  FixedUpdate every fixed step (1/60 s of scaled time), before the physics simulation of that step
 //  Update      every frame;  LateUpdate  every frame, after all updates and tweens
 //  OnDisable   when it stops being enabled and active;  OnDestroy  once, when its object or it is destroyed
-class Component {
+class Component : public RefTarget {
 public:
     Component() = default;
-    virtual ~Component() = default;
-    Component(const Component&) = delete;
-    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
 
     GameObject& gameObject() const { return *_gameObject; }
     Transform& transform() const;
@@ -52,6 +52,11 @@ public:
 
 private:
     friend class GameObject;
+    void MarkDestroyed() {
+        _destroyed = true;
+        EndLife();
+    }
+
     friend class Engine;
     friend class Scene;
 
@@ -59,8 +64,8 @@ private:
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
-    bool _live = false;  // OnEnable delivered and OnDisable not yet
-    bool _destroyed = false;
+    bool _live = false;        // OnEnable delivered and OnDisable not yet
+    bool _destroyed = false;   // set with MarkDestroyed()
     int32_t _updateSlot = -1;  // index in the engine's update list while live
 };
 

@@ -209,7 +209,7 @@ void Engine::DestroyNow(Component& component) {
         return;
     }
     GameObject& owner = component.gameObject();
-    component._destroyed = true;
+    component.MarkDestroyed();
     if (component._live) {
         component._live = false;
         RemoveLive(component);
@@ -232,14 +232,14 @@ void Engine::DestroyNow(GameObject& object) {
     };
     collect(collect, object);
     for (GameObject* node : subtree) {
-        node->_destroyed = true;
+        node->MarkDestroyed();
         node->_destroyRequested = true;
     }
     object.RefreshHierarchy();
     for (GameObject* node : subtree) {
         for (const auto& component : node->_components) {
             if (component->_awoken && !component->_destroyed) {
-                component->_destroyed = true;
+                component->MarkDestroyed();
                 Guarded([&] { component->OnDestroy(); });
             }
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/RefTarget.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -15,12 +16,10 @@ class Scene;
 
 // A thing in a scene: a name, an active flag, a layer and tag, a Transform, and the components it owns.
 // Its scene owns it; create one with Scene::CreateObject or GameObject::Create, remove it with Destroy.
-class GameObject {
+class GameObject : public RefTarget {
 public:
     GameObject(std::string name, Scene& scene);
-    ~GameObject();
-    GameObject(const GameObject&) = delete;
-    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject() override;
 
     // A new object in `parent`'s scene (or the active scene), under `parent`.
     static GameObject& Create(std::string name, Transform* parent = nullptr);
@@ -131,6 +130,10 @@ private:
         }
     }
 
+    void MarkDestroyed() {
+        _destroyed = true;
+        EndLife();
+    }
     void OnParentChanged();
     int32_t RootIndex() const;
     // Brings every component's lifecycle in line with the object's state, then does the same for children.

@@ -88,7 +88,7 @@ void Scene::DestroyAllNow() {
         engine->ForgetQueued(*this);
     }
     for (const auto& object : _objects) {
-        object->_destroyed = true;
+        object->MarkDestroyed();
     }
     for (GameObject* root : rootObjects()) {
         root->RefreshHierarchy();
@@ -96,7 +96,7 @@ void Scene::DestroyAllNow() {
     for (const auto& object : _objects) {
         for (const auto& component : object->_components) {
             if (component->_awoken && !component->_destroyed) {
-                component->_destroyed = true;
+                component->MarkDestroyed();
                 try {
                     component->OnDestroy();
                 } catch (const std::exception& error) {
