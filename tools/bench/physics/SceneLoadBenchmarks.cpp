@@ -23,11 +23,15 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
-// Times a scene's start (run and first frame) and its unload; `fill` makes its objects before it runs.
+// Times a scene's start and its unload; `fill` makes its objects before it runs. The start is the scene's run
+// (every collider placed) and its first frame (the first step takes the new shapes in); an argument of 0 unloads
+// without a frame in between, as a scene left at once (or while the game is paused) would.
 template <class Fill>
 void StartAndUnload(benchmark::State& state, Fill&& fill) {
     engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
-    double start = 0.0;
+    bool frame = state.range(1) != 0;
+    double place = 0.0;
+    double firstFrame = 0.0;
     double unload = 0.0;
     for (auto _ : state) {
         engine::Engine engine;
@@ -36,16 +40,21 @@ void StartAndUnload(benchmark::State& state, Fill&& fill) {
         fill(scene);
         Clock::time_point begin = Clock::now();
         scene.Run();
-        engine.RunFrame(1.0f / 60.0f);
+        Clock::time_point placed = Clock::now();
+        if (frame) {
+            engine.RunFrame(1.0f / 60.0f);
+        }
         Clock::time_point started = Clock::now();
         engine.scenes().UnloadScene(scene);
         Clock::time_point end = Clock::now();
-        start += Seconds(begin, started);
+        place += Seconds(begin, placed);
+        firstFrame += Seconds(placed, started);
         unload += Seconds(started, end);
         state.SetIterationTime(Seconds(begin, end));
     }
     auto runs = static_cast<double>(state.iterations());
-    state.counters["start_s"] = start / runs;
+    state.counters["place_s"] = place / runs;
+    state.counters["first_frame_s"] = firstFrame / runs;
     state.counters["unload_s"] = unload / runs;
 }
 
@@ -60,7 +69,12 @@ void ManyStaticBoxes(benchmark::State& state) {
         }
     });
 }
-BENCHMARK(ManyStaticBoxes)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ManyStaticBoxes)
+    ->Args({100000, 1})
+    ->Args({100000, 0})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // One edge collider through a long polyline, as a whole level's ground in one piece.
 void OneLongEdge(benchmark::State& state) {
@@ -74,6 +88,11 @@ void OneLongEdge(benchmark::State& state) {
         scene.CreateObject("ground").AddComponent<engine::EdgeCollider2D>().SetPoints(std::move(line));
     });
 }
-BENCHMARK(OneLongEdge)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OneLongEdge)
+    ->Args({1000000, 1})
+    ->Args({1000000, 0})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
