@@ -10,10 +10,8 @@ public:
     glm::vec2 size() const { return _size; }
     void SetSize(glm::vec2 value);
 
-    void Bind(FieldBinder& binder) override;
-
-protected:
     void BuildShapes(const Affine2& toBody, ShapeSink& sink) const override;
+    void Bind(FieldBinder& binder) override;
 
 private:
     glm::vec2 _size{1.0f, 1.0f};

@@ -10,10 +10,8 @@ public:
     float radius() const { return _radius; }
     void SetRadius(float value);
 
-    void Bind(FieldBinder& binder) override;
-
-protected:
     void BuildShapes(const Affine2& toBody, ShapeSink& sink) const override;
+    void Bind(FieldBinder& binder) override;
 
 private:
     float _radius = 0.5f;

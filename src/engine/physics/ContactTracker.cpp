@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "engine/physics/BodyRecord.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/ColliderRecord.h"
+#include "engine/physics/Collision2D.h"
 
 namespace engine {
 namespace {
@@ -18,37 +18,16 @@ uint64_t KeyOf(uint32_t low, uint32_t high) {
     return (static_cast<uint64_t>(low) << 32) | high;
 }
 
+uint32_t SerialOf(uint64_t key, bool sideA) {
+    return static_cast<uint32_t>(sideA ? key >> 32 : key);
+}
+
+bool Involves(uint64_t key, uint32_t serial) {
+    return SerialOf(key, true) == serial || SerialOf(key, false) == serial;
+}
+
 glm::vec2 ToGlm(const b2Vec2& v) {
     return glm::vec2(v.x, v.y);
-}
-
-// A component's failure must not cost the other receivers their reports.
-template <class Call>
-void Guarded(Call&& call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
-    }
-}
-
-// Every component of the collider's object, then of its body's object if that is another one.
-template <class Call>
-void ForEachReceiver(Collider2D& collider, Call&& call) {
-    GameObject& own = collider.gameObject();
-    Rigidbody2D* body = collider.attachedRigidbody();
-    GameObject* bodyObject = body != nullptr && &body->gameObject() != &own ? &body->gameObject() : nullptr;
-    // By index: a receiver may add components.
-    for (size_t i = 0; i < own.components().size(); ++i) {
-        Component* component = own.components()[i].get();
-        Guarded([&] { call(*component); });
-    }
-    if (bodyObject != nullptr) {
-        for (size_t i = 0; i < bodyObject->components().size(); ++i) {
-            Component* component = bodyObject->components()[i].get();
-            Guarded([&] { call(*component); });
-        }
-    }
 }
 
 // Contact of two shapes that overlap: Box2D's manifold where it has one, else the closest features.
@@ -85,13 +64,14 @@ ContactTracker::ContactTracker() {
     _queue.reserve(64);
     _enters.reserve(64);
     _inFlight.reserve(8);
+    _leaving.reserve(8);
 }
 
-void ContactTracker::Add(Collider2D& a, Collider2D& b, bool trigger, b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    if (b._serial < a._serial) {
-        _scan.push_back(Overlap{KeyOf(b._serial, a._serial), &b, &a, trigger, fixtureB, fixtureA});
+void ContactTracker::Add(ColliderRecord& a, ColliderRecord& b, bool trigger, b2Fixture* fixtureA, b2Fixture* fixtureB) {
+    if (b.serial < a.serial) {
+        _scan.push_back(Overlap{KeyOf(b.serial, a.serial), &b, &a, trigger, fixtureB, fixtureA});
     } else {
-        _scan.push_back(Overlap{KeyOf(a._serial, b._serial), &a, &b, trigger, fixtureA, fixtureB});
+        _scan.push_back(Overlap{KeyOf(a.serial, b.serial), &a, &b, trigger, fixtureA, fixtureB});
     }
 }
 
@@ -99,10 +79,8 @@ ContactTracker::ContactInfo ContactTracker::Measure(const Overlap& overlap) {
     ContactInfo info;
     const b2Body* bodyA = overlap.fixtureA->GetBody();
     const b2Body* bodyB = overlap.fixtureB->GetBody();
-    info.velocityA =
-        overlap.a->_attachedRigidbody != nullptr ? overlap.a->_attachedRigidbody->_velocityInStep : glm::vec2(0.0f);
-    info.velocityB =
-        overlap.b->_attachedRigidbody != nullptr ? overlap.b->_attachedRigidbody->_velocityInStep : glm::vec2(0.0f);
+    info.velocityA = overlap.a->attached != nullptr ? overlap.a->attached->velocityInStep : glm::vec2(0.0f);
+    info.velocityB = overlap.b->attached != nullptr ? overlap.b->attached->velocityInStep : glm::vec2(0.0f);
     const b2Shape& shapeA = *overlap.fixtureA->GetShape();
     const b2Shape& shapeB = *overlap.fixtureB->GetShape();
     const b2Transform& xa = bodyA->GetTransform();
@@ -159,14 +137,15 @@ void ContactTracker::EndScan() {
     _nextPairs.clear();
     size_t i = 0;
     size_t j = 0;
-    auto exit = [&](const Pair& pair) {
+    auto exit = [&](Pair& pair) {
         if (pair.enteredA || pair.enteredB) {
-            _queue.push_back(Event{pair.key, pair.a, pair.b, pair.trigger, false, pair.enteredA, pair.enteredB, {}});
+            _queue.push_back(Event{
+                pair.key, std::move(pair.a), std::move(pair.b), pair.trigger, false, pair.enteredA, pair.enteredB, {}});
         }
     };
     auto enter = [&](const Overlap& overlap) {
-        _nextPairs.push_back(Pair{overlap.key, overlap.a, overlap.b, overlap.trigger, false, false});
-        _enters.push_back(Event{overlap.key, overlap.a, overlap.b, overlap.trigger, true, true, true,
+        _nextPairs.push_back(Pair{overlap.key, overlap.a->self, overlap.b->self, overlap.trigger, false, false});
+        _enters.push_back(Event{overlap.key, overlap.a->self, overlap.b->self, overlap.trigger, true, true, true,
                                 overlap.trigger ? ContactInfo{} : Measure(overlap)});
     };
     while (i < _pairs.size() || j < _scan.size()) {
@@ -179,12 +158,13 @@ void ContactTracker::EndScan() {
             exit(_pairs[i++]);
             enter(_scan[j++]);
         } else {
-            _nextPairs.push_back(_pairs[i++]);
+            _nextPairs.push_back(std::move(_pairs[i++]));
             ++j;
         }
     }
     // Exits before enters: one that leaves a coin for the next hears them in that order.
-    _queue.insert(_queue.end(), _enters.begin(), _enters.end());
+    _queue.insert(_queue.end(), std::make_move_iterator(_enters.begin()), std::make_move_iterator(_enters.end()));
+    _enters.clear();
     _pairs.swap(_nextPairs);
 }
 
@@ -194,8 +174,8 @@ ContactTracker::Pair* ContactTracker::FindPair(uint64_t key, bool trigger) {
     return found != _pairs.end() && found->key == key && found->trigger == trigger ? &*found : nullptr;
 }
 
-bool ContactTracker::Touching(const Collider2D& a, const Collider2D& b) const {
-    uint64_t key = a._serial < b._serial ? KeyOf(a._serial, b._serial) : KeyOf(b._serial, a._serial);
+bool ContactTracker::Touching(uint32_t serialA, uint32_t serialB) const {
+    uint64_t key = serialA < serialB ? KeyOf(serialA, serialB) : KeyOf(serialB, serialA);
     auto found =
         std::lower_bound(_pairs.begin(), _pairs.end(), key, [](const Pair& p, uint64_t k) { return p.key < k; });
     return found != _pairs.end() && found->key == key;
@@ -224,6 +204,11 @@ void ContactTracker::SendSide(Event& event, bool sideA) {
         return;
     }
     pending = false;
+    Collider2D* a = SideOf(event, true);
+    Collider2D* b = SideOf(event, false);
+    if (a == nullptr || b == nullptr) {
+        return;  // one of them was torn down: neither hears of the other again
+    }
     if (event.enter) {
         Pair* pair = FindPair(event.key, event.trigger);
         if (pair == nullptr) {
@@ -235,22 +220,22 @@ void ContactTracker::SendSide(Event& event, bool sideA) {
         }
         entered = true;
     }
-    Send(event, sideA);
+    Send(event, sideA ? *a : *b, sideA ? *b : *a, sideA);
 }
 
-void ContactTracker::Send(const Event& event, bool sideA) {
-    Collider2D& self = sideA ? *event.a : *event.b;
-    Collider2D& other = sideA ? *event.b : *event.a;
+Collider2D* ContactTracker::SideOf(const Event& event, bool sideA) const {
+    uint32_t serial = SerialOf(event.key, sideA);
+    for (const Leaving& leaving : _leaving) {
+        if (leaving.serial == serial) {
+            return leaving.collider;
+        }
+    }
+    return (sideA ? event.a : event.b).get();
+}
+
+void ContactTracker::Send(const Event& event, Collider2D& self, Collider2D& other, bool sideA) {
     if (event.trigger) {
-        Subject<Collider2D*>& stream = event.enter ? self._onTriggerEnter : self._onTriggerExit;
-        Guarded([&] { stream.OnNext(&other); });
-        ForEachReceiver(self, [&](Component& receiver) {
-            if (event.enter) {
-                receiver.OnTriggerEnter2D(other);
-            } else {
-                receiver.OnTriggerExit2D(other);
-            }
-        });
+        self.ReportTrigger(event.enter, other);
         return;
     }
     Collision2D collision;
@@ -265,37 +250,15 @@ void ContactTracker::Send(const Event& event, bool sideA) {
         collision.relativeVelocity =
             sideA ? event.info.velocityA - event.info.velocityB : event.info.velocityB - event.info.velocityA;
     }
-    Subject<Collision2D>& stream = event.enter ? self._onCollisionEnter : self._onCollisionExit;
-    Guarded([&] { stream.OnNext(collision); });
-    ForEachReceiver(self, [&](Component& receiver) {
-        if (event.enter) {
-            receiver.OnCollisionEnter2D(collision);
-        } else {
-            receiver.OnCollisionExit2D(collision);
-        }
-    });
+    self.ReportCollision(event.enter, collision);
 }
 
-void ContactTracker::Forget(Collider2D& collider, bool report) {
-    auto involves = [&](const Event& e) { return e.a == &collider || e.b == &collider; };
-    if (!report) {
-        for (Event& event : _queue) {
-            if (involves(event)) {
-                event.sendA = event.sendB = false;
-            }
-        }
-        for (Event* event : _inFlight) {
-            if (involves(*event)) {
-                event->sendA = event->sendB = false;
-            }
-        }
-        std::erase_if(_pairs, [&](const Pair& p) { return p.a == &collider || p.b == &collider; });
-        return;
-    }
+void ContactTracker::Leave(Collider2D& collider, uint32_t serial) {
+    _leaving.push_back(Leaving{serial, &collider});
     std::vector<Event> exits;
     // Queued for later: enters nobody heard are dropped, exits are due now.
     for (Event& event : _queue) {
-        if (involves(event) && (event.sendA || event.sendB)) {
+        if (Involves(event.key, serial) && (event.sendA || event.sendB)) {
             if (!event.enter) {
                 exits.push_back(event);
             }
@@ -304,17 +267,24 @@ void ContactTracker::Forget(Collider2D& collider, bool report) {
     }
     // Being delivered: finish it, so both sides hear the enter before the exit that follows.
     for (size_t i = 0; i < _inFlight.size(); ++i) {
-        if (involves(*_inFlight[i])) {
+        if (Involves(_inFlight[i]->key, serial)) {
             SendSide(*_inFlight[i], true);
             SendSide(*_inFlight[i], false);
         }
     }
     for (size_t i = 0; i < _pairs.size();) {
-        Pair pair = _pairs[i];
-        if (pair.a == &collider || pair.b == &collider) {
+        if (Involves(_pairs[i].key, serial)) {
+            Pair pair = std::move(_pairs[i]);
             _pairs.erase(_pairs.begin() + static_cast<std::ptrdiff_t>(i));
             if (pair.enteredA || pair.enteredB) {
-                exits.push_back(Event{pair.key, pair.a, pair.b, pair.trigger, false, pair.enteredA, pair.enteredB, {}});
+                exits.push_back(Event{pair.key,
+                                      std::move(pair.a),
+                                      std::move(pair.b),
+                                      pair.trigger,
+                                      false,
+                                      pair.enteredA,
+                                      pair.enteredB,
+                                      {}});
             }
         } else {
             ++i;
@@ -323,6 +293,7 @@ void ContactTracker::Forget(Collider2D& collider, bool report) {
     for (Event& event : exits) {
         Process(event);
     }
+    _leaving.pop_back();
 }
 
 void ContactTracker::Clear() {
@@ -330,6 +301,8 @@ void ContactTracker::Clear() {
     _pairs.clear();
     _nextPairs.clear();
     _queue.clear();
+    _enters.clear();
+    _leaving.clear();
 }
 
 }  // namespace engine

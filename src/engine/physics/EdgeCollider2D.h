@@ -17,10 +17,8 @@ public:
     void SetPoints(std::vector<glm::vec2> points);
     size_t edgeCount() const { return _points.size() < 2 ? 0 : _points.size() - 1; }
 
-    void Bind(FieldBinder& binder) override;
-
-protected:
     void BuildShapes(const Affine2& toBody, ShapeSink& sink) const override;
+    void Bind(FieldBinder& binder) override;
 
 private:
     std::vector<glm::vec2> _points;

@@ -1,19 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/physics/Affine2.h"
+#include "engine/physics/BodyPoses.h"
+#include "engine/physics/BodyRecord.h"
+#include "engine/physics/Box2dShapes.h"
+#include "engine/physics/ColliderPlacement.h"
+#include "engine/physics/ColliderRecord.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/GroundBodies.h"
 #include "engine/physics/RaycastHit2D.h"
-#include "engine/physics/TransformChangeStamp.h"
-#include "engine/reactive/Subject.h"
+#include "engine/physics/RecordTable.h"
 
-class b2Body;
 class b2World;
 
 namespace engine {
@@ -27,8 +31,13 @@ class Rigidbody2D;
 // works out the step's trigger and collision reports, which it delivers in the reports phase.
 // Box2D's own contacts only push dynamic bodies; reports come from our own overlap tests of every collider on
 // a kinematic or dynamic body, so a kinematic body meets static triggers too.
+//
+// It keeps a record of every collider and body taking part, reached through the handle the component holds.
 class PhysicsWorld : public EngineSystem {
 public:
+    using ColliderHandle = RecordHandle<ColliderRecord>;
+    using BodyHandle = RecordHandle<BodyRecord>;
+
     struct RayQuery {
         glm::vec2 origin;
         glm::vec2 direction;
@@ -60,72 +69,57 @@ public:
     // Moves colliders and bodies whose transforms changed. Queries and steps do it themselves.
     void SyncTransforms();
 
-    // A collider is being destroyed (before its memory goes): whoever holds it lets go.
-    IObservable<Collider2D*>& OnColliderDestroyed() { return _onColliderDestroyed; }
     void SetRayCastObserver(IRayCastObserver* observer) { _observer = observer; }
 
     size_t colliderCount() const { return _colliders.size(); }
     size_t bodyCount() const { return _bodies.size(); }
+    // The static bodies shared by static colliders.
+    size_t groundBodyCount() const { return _ground.bodyCount(); }
     // Whether the pair overlaps (or touches) as of the last step's reports.
-    bool Touching(const Collider2D& a, const Collider2D& b) const { return _contacts.Touching(a, b); }
+    bool Touching(const Collider2D& a, const Collider2D& b) const;
 
     void OnPhysicsStep() override;
     void OnPhysicsReports() override;
     void OnUpdate() override;
     void OnEndOfFrame() override;
 
+    // ---- the records, for the components they belong to ----
+
+    // `pairSerial` orders the collider's contact pairs; 0 asks for a new one, which the collider keeps.
+    ColliderHandle AddCollider(Collider2D& collider, uint32_t& pairSerial);
+    // Out of the world; with `reportExits` every side that heard it enter hears it leave, now. Without (a collider
+    // torn down while still in), its pairs drop out silently once it is gone.
+    void RemoveCollider(ColliderHandle handle, bool reportExits);
+    void RebuildCollider(ColliderHandle handle);
+    ColliderRecord* Find(ColliderHandle handle) const { return _colliders.Find(handle); }
+
+    BodyHandle AddBody(Rigidbody2D& body, glm::vec2 velocity, float angularVelocity);
+    // Colliders on the body's object and below it that were static (or on a body further up) go over to it.
+    // Called once the body holds its handle: that is how a collider finds its body.
+    void GatherColliders(BodyHandle handle);
+    void RemoveBody(BodyHandle handle);
+    void ApplySettings(BodyHandle handle);
+    void ApplyMass(BodyHandle handle);
+    BodyRecord* Find(BodyHandle handle) const { return _bodies.Find(handle); }
+    void FollowTransform(BodyRecord& record) { _poses.FollowTransform(record); }
+    void Teleport(BodyRecord& record, const Pose2& pose) { _poses.Teleport(record, pose); }
+
 private:
-    friend class Collider2D;
-    friend class Rigidbody2D;
-
-    void Add(Collider2D& collider);
-    void Remove(Collider2D& collider, bool report = true);
-    void Rebuild(Collider2D& collider);
-    void SetSensor(Collider2D& collider);
-    void NoteDestroyed(Collider2D& collider);
-    void Add(Rigidbody2D& body);
-    void Remove(Rigidbody2D& body);
-    void ApplySettings(Rigidbody2D& body);
-    void ApplyMass(Rigidbody2D& body);
-
-    Rigidbody2D* FindBodyFor(const Collider2D& collider) const;
-    Affine2 ShapeToBody(const Collider2D& collider, const Rigidbody2D* body) const;
-    void Attach(Collider2D& collider);
-    void PlaceOnGround(Collider2D& collider);
-    void RemoveFromGround(Collider2D& collider);
-    void GiveOwnBody(Collider2D& collider);
-    void Detach(Collider2D& collider);
-    void CreateFixtures(Collider2D& collider);
-    void DestroyFixtures(Collider2D& collider);
-    void SyncCollider(Collider2D& collider);
-
-    void ApplyMoveRequests(float dt);
-    void FinishMoveRequests();
-    void WriteBackPoses();
-    // Gives a body's transform a pose without mistaking it for a teleport.
-    void ShowPose(Rigidbody2D& body, const Pose2& pose);
     void ScanContacts();
 
     static inline PhysicsWorld* _current = nullptr;
-
-    // Static colliders that don't move share a few ground bodies, each holding a bounded number of fixtures
-    // (Box2D finds a fixture to destroy by walking its body's list).
-    struct GroundChunk {
-        b2Body* body;
-        int32_t fixtures;
-    };
-    b2Body* GroundFor(size_t fixtures);
-    void ReleaseGround(b2Body* body, size_t fixtures);
+    static inline uint32_t _nextId = 1;
+    static inline uint32_t _nextPairSerial = 1;  // for every world, so a serial a collider keeps stays unique
 
     std::unique_ptr<b2World> _world;
-    std::vector<GroundChunk> _ground;
-    std::vector<Collider2D*> _colliders;
-    std::vector<Rigidbody2D*> _bodies;
+    uint32_t _id;
+    Box2dShapes _shapes;
+    GroundBodies _ground;
+    RecordTable<ColliderRecord> _colliders;
+    RecordTable<BodyRecord> _bodies;
+    ColliderPlacement _placement;
+    BodyPoses _poses;
     ContactTracker _contacts;
-    TransformChangeStamp _stamp;
-    bool _pendingSync = true;
-    uint32_t _nextSerial = 1;
-    Subject<Collider2D*> _onColliderDestroyed;
     IRayCastObserver* _observer = nullptr;
 };
 

@@ -15,10 +15,8 @@ public:
     const std::vector<glm::vec2>& points() const { return _points; }
     void SetPoints(std::vector<glm::vec2> points);
 
-    void Bind(FieldBinder& binder) override;
-
-protected:
     void BuildShapes(const Affine2& toBody, ShapeSink& sink) const override;
+    void Bind(FieldBinder& binder) override;
 
 private:
     std::vector<glm::vec2> _points;

@@ -10,53 +10,55 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/FieldBinder.h"
+#include "engine/physics/BodyRecord.h"
+#include "engine/physics/Box2dConvert.h"
+#include "engine/physics/ColliderRecord.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 namespace {
 
-constexpr float kDegreesPerRadian = 57.29578f;
+using box2d::IsFinite;
+using box2d::ToB2;
+using box2d::ToGlm;
 
-bool IsFinite(glm::vec2 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y);
-}
+constexpr float kDegreesPerRadian = 57.29578f;
 
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
-    if (_world != nullptr) {
-        _world->Remove(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+        world->RemoveBody(_handle);
     }
+}
+
+BodyRecord* Rigidbody2D::Record() const {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    return world != nullptr ? world->Find(_handle) : nullptr;
+}
+
+BodyRecord* Rigidbody2D::SyncedRecord() const {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    BodyRecord* record = world != nullptr ? world->Find(_handle) : nullptr;
+    if (record != nullptr) {
+        world->FollowTransform(*record);
+    }
+    return record;
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D value) {
     _bodyType = value;
-    if (_world != nullptr) {
-        _world->ApplySettings(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+        world->ApplySettings(_handle);
     }
-}
-
-void Rigidbody2D::TeleportToTransformIfMoved() const {
-    uint64_t version = transform().version();
-    if (_body == nullptr || version == _syncedVersion) {
-        return;
-    }
-    _syncedVersion = version;
-    Pose2 pose = Pose2::FromMatrix(transform().localToWorldMatrix());
-    if (!pose.IsFinite()) {
-        return;
-    }
-    _body->SetTransform(b2Vec2(pose.position.x, pose.position.y), pose.angle);
-    _previousPose = _currentPose = _writtenPose = pose;
 }
 
 glm::vec2 Rigidbody2D::position() const {
-    if (_body == nullptr) {
+    BodyRecord* record = SyncedRecord();
+    if (record == nullptr) {
         return glm::vec2(transform().position());
     }
-    TeleportToTransformIfMoved();
-    const b2Vec2& p = _body->GetPosition();
-    return glm::vec2(p.x, p.y);
+    return ToGlm(record->body->GetPosition());
 }
 
 void Rigidbody2D::SetPosition(glm::vec2 value) {
@@ -64,23 +66,20 @@ void Rigidbody2D::SetPosition(glm::vec2 value) {
         Log::Warning("{}: ignored a position that isn't a number", gameObject().name());
         return;
     }
-    if (_body == nullptr) {
+    BodyRecord* record = SyncedRecord();
+    if (record == nullptr) {
         transform().SetPosition(glm::vec3(value, transform().position().z));
         return;
     }
-    TeleportToTransformIfMoved();
-    _body->SetTransform(b2Vec2(value.x, value.y), _body->GetAngle());
-    Pose2 pose{value, _body->GetAngle()};
-    _previousPose = _currentPose = pose;
-    _world->ShowPose(*this, pose);
+    PhysicsWorld::Current()->Teleport(*record, Pose2{value, record->body->GetAngle()});
 }
 
 float Rigidbody2D::rotation() const {
-    if (_body == nullptr) {
+    BodyRecord* record = SyncedRecord();
+    if (record == nullptr) {
         return Pose2::FromMatrix(transform().localToWorldMatrix()).angle * kDegreesPerRadian;
     }
-    TeleportToTransformIfMoved();
-    return _body->GetAngle() * kDegreesPerRadian;
+    return record->body->GetAngle() * kDegreesPerRadian;
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
@@ -88,15 +87,12 @@ void Rigidbody2D::SetRotation(float degrees) {
         return;
     }
     float radians = degrees / kDegreesPerRadian;
-    if (_body == nullptr) {
+    BodyRecord* record = SyncedRecord();
+    if (record == nullptr) {
         transform().SetRotation(glm::angleAxis(radians, glm::vec3(0.0f, 0.0f, 1.0f)));
         return;
     }
-    TeleportToTransformIfMoved();
-    _body->SetTransform(_body->GetPosition(), radians);
-    Pose2 pose{glm::vec2(_body->GetPosition().x, _body->GetPosition().y), radians};
-    _previousPose = _currentPose = pose;
-    _world->ShowPose(*this, pose);
+    PhysicsWorld::Current()->Teleport(*record, Pose2{ToGlm(record->body->GetPosition()), radians});
 }
 
 void Rigidbody2D::MovePosition(glm::vec2 target) {
@@ -104,24 +100,29 @@ void Rigidbody2D::MovePosition(glm::vec2 target) {
         Log::Warning("{}: ignored a move to a position that isn't a number", gameObject().name());
         return;
     }
-    _hasMoveRequest = true;
-    _moveTarget = target;
+    if (BodyRecord* record = Record()) {
+        record->hasMoveRequest = true;
+        record->moveTarget = target;
+    } else {
+        _keptMove = target;
+    }
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
     if (!std::isfinite(degrees)) {
         return;
     }
-    _hasRotationRequest = true;
-    _rotationTarget = degrees / kDegreesPerRadian;
+    if (BodyRecord* record = Record()) {
+        record->hasRotationRequest = true;
+        record->rotationTarget = degrees / kDegreesPerRadian;
+    } else {
+        _keptRotation = degrees / kDegreesPerRadian;
+    }
 }
 
 glm::vec2 Rigidbody2D::velocity() const {
-    if (_body == nullptr) {
-        return _velocity;
-    }
-    const b2Vec2& v = _body->GetLinearVelocity();
-    return glm::vec2(v.x, v.y);
+    BodyRecord* record = Record();
+    return record != nullptr ? ToGlm(record->body->GetLinearVelocity()) : _velocity;
 }
 
 void Rigidbody2D::SetVelocity(glm::vec2 value) {
@@ -129,13 +130,14 @@ void Rigidbody2D::SetVelocity(glm::vec2 value) {
         return;
     }
     _velocity = value;
-    if (_body != nullptr) {
-        _body->SetLinearVelocity(b2Vec2(value.x, value.y));
+    if (BodyRecord* record = Record()) {
+        record->body->SetLinearVelocity(ToB2(value));
     }
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return (_body != nullptr ? _body->GetAngularVelocity() : _angularVelocity) * kDegreesPerRadian;
+    BodyRecord* record = Record();
+    return (record != nullptr ? record->body->GetAngularVelocity() : _angularVelocity) * kDegreesPerRadian;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
@@ -143,41 +145,52 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
         return;
     }
     _angularVelocity = degreesPerSecond / kDegreesPerRadian;
-    if (_body != nullptr) {
-        _body->SetAngularVelocity(_angularVelocity);
+    if (BodyRecord* record = Record()) {
+        record->body->SetAngularVelocity(_angularVelocity);
     }
 }
 
 void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
-    if (_body == nullptr || !IsFinite(force)) {
+    BodyRecord* record = Record();
+    if (record == nullptr || !IsFinite(force)) {
         return;
     }
     if (mode == ForceMode2D::Impulse) {
-        _body->ApplyLinearImpulseToCenter(b2Vec2(force.x, force.y), true);
+        record->body->ApplyLinearImpulseToCenter(ToB2(force), true);
     } else {
-        _body->ApplyForceToCenter(b2Vec2(force.x, force.y), true);
+        record->body->ApplyForceToCenter(ToB2(force), true);
     }
 }
 
 void Rigidbody2D::SetGravityScale(float value) {
     _gravityScale = value;
-    if (_world != nullptr) {
-        _world->ApplySettings(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+        world->ApplySettings(_handle);
     }
 }
 
 void Rigidbody2D::SetMass(float value) {
     _mass = value;
-    if (_world != nullptr) {
-        _world->ApplyMass(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+        world->ApplyMass(_handle);
     }
 }
 
 void Rigidbody2D::SetFreezeRotation(bool value) {
     _freezeRotation = value;
-    if (_world != nullptr) {
-        _world->ApplySettings(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+        world->ApplySettings(_handle);
     }
+}
+
+std::vector<Collider2D*> Rigidbody2D::attachedColliders() const {
+    std::vector<Collider2D*> colliders;
+    if (BodyRecord* record = Record()) {
+        for (const ColliderRecord* collider : record->colliders) {
+            colliders.push_back(collider->collider);
+        }
+    }
+    return colliders;
 }
 
 void Rigidbody2D::Bind(FieldBinder& binder) {
@@ -195,13 +208,35 @@ void Rigidbody2D::OnEnable() {
     if (world == nullptr) {
         throw GameError("No physics world for the body of " + gameObject().name());
     }
-    world->Add(*this);
+    if (world->Find(_handle) != nullptr) {
+        return;
+    }
+    _handle = world->AddBody(*this, _velocity, _angularVelocity);
+    world->GatherColliders(_handle);
+    // Requests made while it was out of the world are the next step's.
+    BodyRecord& record = *world->Find(_handle);
+    if (_keptMove) {
+        record.hasMoveRequest = true;
+        record.moveTarget = *_keptMove;
+    }
+    if (_keptRotation) {
+        record.hasRotationRequest = true;
+        record.rotationTarget = *_keptRotation;
+    }
+    _keptMove.reset();
+    _keptRotation.reset();
 }
 
 void Rigidbody2D::OnDisable() {
-    if (_world != nullptr) {
-        _world->Remove(*this);
+    PhysicsWorld* world = PhysicsWorld::Current();
+    BodyRecord* record = world != nullptr ? world->Find(_handle) : nullptr;
+    if (record == nullptr) {
+        return;
     }
+    // Kept for when it comes back.
+    _velocity = ToGlm(record->body->GetLinearVelocity());
+    _angularVelocity = record->body->GetAngularVelocity();
+    world->RemoveBody(_handle);
 }
 
 }  // namespace engine

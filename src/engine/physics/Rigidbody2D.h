@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -8,14 +8,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/EnumNames.h"
-#include "engine/physics/Affine2.h"
-
-class b2Body;
+#include "engine/physics/RecordHandle.h"
 
 namespace engine {
 
 class Collider2D;
-class PhysicsWorld;
+struct BodyRecord;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
@@ -30,6 +28,9 @@ enum class ForceMode2D { Force, Impulse };
 // are moved by the simulation; kinematic ones only by velocity and MovePosition; static ones not at all.
 // After each step the object's transform takes the simulated pose; a transform moved by anyone else
 // teleports the body before the next step or query.
+//
+// While it takes part, the physics world keeps a record of it (its Box2D body, its colliders, its move
+// requests and poses), found by `handle()`.
 class Rigidbody2D : public Component {
 public:
     Rigidbody2D() = default;
@@ -63,6 +64,8 @@ public:
     void SetGravityScale(float value);
     float mass() const { return _mass; }
     void SetMass(float value);
+    float linearDrag() const { return _linearDrag; }
+    float angularDrag() const { return _angularDrag; }
     bool freezeRotation() const { return _freezeRotation; }
     void SetFreezeRotation(bool value);
     // Shows the object between its last two simulated poses in frames between steps (drawing only).
@@ -70,18 +73,18 @@ public:
     void SetInterpolate(bool value) { _interpolate = value; }
 
     // Whether it takes part in the physics world now.
-    bool isRegistered() const { return _body != nullptr; }
-    const std::vector<Collider2D*>& attachedColliders() const { return _colliders; }
+    bool isRegistered() const { return Record() != nullptr; }
+    std::vector<Collider2D*> attachedColliders() const;
+    RecordHandle<BodyRecord> handle() const { return _handle; }
 
     void Bind(FieldBinder& binder) override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    friend class PhysicsWorld;
-    friend class ContactTracker;
-
-    void TeleportToTransformIfMoved() const;
+    BodyRecord* Record() const;
+    // Its record, once the body was carried to wherever someone moved its transform.
+    BodyRecord* SyncedRecord() const;
 
     RigidbodyType2D _bodyType = RigidbodyType2D::Dynamic;
     float _gravityScale = 1.0f;
@@ -93,27 +96,11 @@ private:
 
     // Kept while unregistered and handed to the body when it is made.
     glm::vec2 _velocity{0.0f};
-    float _angularVelocity = 0.0f;
+    float _angularVelocity = 0.0f;  // radians per second
+    std::optional<glm::vec2> _keptMove;
+    std::optional<float> _keptRotation;  // radians
 
-    PhysicsWorld* _world = nullptr;
-    b2Body* _body = nullptr;
-    int32_t _index = -1;
-    std::vector<Collider2D*> _colliders;
-
-    bool _hasMoveRequest = false;
-    glm::vec2 _moveTarget{0.0f};
-    bool _hasRotationRequest = false;
-    float _rotationTarget = 0.0f;  // radians
-    glm::vec2 _velocityBeforeMove{0.0f};
-    glm::vec2 _velocityInStep{0.0f};  // what it moved with in the last step, before contacts changed it
-    float _angularVelocityBeforeMove = 0.0f;
-
-    mutable Pose2 _previousPose;  // the two latest simulated poses, for interpolation
-    mutable Pose2 _currentPose;
-    mutable Pose2 _writtenPose;  // what the transform was last given
-    mutable uint64_t _syncedVersion = 0;
-    bool _showingInterpolated = false;
-    uint64_t _interpolatedVersion = 0;
+    RecordHandle<BodyRecord> _handle;
 };
 
 }  // namespace engine

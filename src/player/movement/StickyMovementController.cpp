@@ -214,6 +214,10 @@ void StickyMovementController::Tick() {
     if (!enabled() || _rigidBody == nullptr) {
         return;
     }
+    // A held collider that was destroyed reads null but still equals a new one made where it was: let go first.
+    if (!_currentCollider.Value()) {
+        _currentCollider.SetValue(nullptr);
+    }
     switch (_state.Value()) {
         case MoveState::MovingToContact:
             UpdateMovingToContact();
@@ -246,7 +250,7 @@ bool StickyMovementController::TryGrabInDirection(glm::vec2 origin, glm::vec2 di
     if (fromDown < CurrentParams().DetachGrabAngle() && CurrentParams().DetachTime() == 0.0f) {
         return false;
     }
-    engine::Collider2D* collider = _currentCollider.Value();
+    engine::Collider2D* collider = _currentCollider.Value().get();
     if (hit.collider != collider) {
         // Taken over at once, even if the caller ends up not using this grab.
         engine::GameObject& surface = hit.collider->gameObject();
@@ -488,13 +492,6 @@ void StickyMovementController::Awake() {
     }
     _lastPos = BodyPosition();
     _stateLog = _state.Subscribe([](const MoveState& state) { LogState(state); });
-    if (engine::PhysicsWorld* world = engine::PhysicsWorld::Current()) {
-        _colliderGone = world->OnColliderDestroyed().Subscribe([this](engine::Collider2D* const& gone) {
-            if (_currentCollider.Value() == gone) {
-                _currentCollider.SetValue(nullptr);
-            }
-        });
-    }
 }
 
 void StickyMovementController::Start() {
@@ -512,7 +509,6 @@ void StickyMovementController::FixedUpdate() {
 
 void StickyMovementController::OnDestroy() {
     _stateLog.Dispose();
-    _colliderGone.Dispose();
     // Leave every surface still carrying this body.
     std::vector<Registration> joined = std::move(_joinedSurfaces);
     _joinedSurfaces.clear();

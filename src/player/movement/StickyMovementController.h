@@ -11,6 +11,7 @@
 #include "common/IMovable.h"
 #include "common/IStickyMovementParams.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/IReadOnlyReactiveProperty.h"
 #include "engine/reactive/ReactiveProperty.h"
@@ -41,10 +42,10 @@ public:
     void Tick();
 
     engine::IReadOnlyReactiveProperty<MoveState>& State() { return _state; }
-    engine::IReadOnlyReactiveProperty<engine::Collider2D*>& CurrentCollider() { return _currentCollider; }
+    engine::IReadOnlyReactiveProperty<engine::Ref<engine::Collider2D>>& CurrentCollider() { return _currentCollider; }
     engine::IReadOnlyReactiveProperty<Params>& GroundMovementParams() { return _groundMovementParams; }
     MoveState state() const { return _state.Value(); }
-    engine::Collider2D* currentCollider() const { return _currentCollider.Value(); }
+    engine::Collider2D* currentCollider() const { return _currentCollider.Value().get(); }
     const IStickyMovementParams& DefaultParams() const;
     const Params& OverrideMovementParams() const { return _overrideMovementParams; }
     void SetOverrideMovementParams(Params value) { _overrideMovementParams = std::move(value); }
@@ -148,7 +149,7 @@ private:
     engine::ReactiveProperty<Params> _groundMovementParams;
     engine::ReactiveProperty<MoveState> _state{MoveState::OnGround};
     StickySurface* _stickySurface = nullptr;
-    engine::ReactiveProperty<engine::Collider2D*> _currentCollider{nullptr};
+    engine::ReactiveProperty<engine::Ref<engine::Collider2D>> _currentCollider{nullptr};
     float _currentForwardSpeed = 0.0f;
     float _forwardSpeedMultiplier = 0.0f;
     glm::vec2 _groundNormal{0.0f, 1.0f};
@@ -175,7 +176,6 @@ private:
     };
     std::vector<Registration> _joinedSurfaces;
     engine::Disposable _stateLog;
-    engine::Disposable _colliderGone;
 };
 
 }  // namespace clamber

@@ -150,7 +150,7 @@ TEST_F(ContactReportTest, DynamicBoxLandingReportsOneCollisionWithItsContact) {
     EXPECT_NEAR(box.transform().position().y, 0.5f, 0.02f) << "Box2D's solver still stops dynamic bodies";
 }
 
-enum class Leave { DisableCollider, DeactivateObject, DestroyObject };
+enum class Leave { DisableCollider, DeactivateObject, DestroyObject, DestroyCollider };
 
 class LeavingTest : public ContactReportTest, public ::testing::WithParamInterface<Leave> {};
 
@@ -168,6 +168,10 @@ TEST_P(LeavingTest, ALeavingColliderReportsItsExitsOnce) {
             EXPECT_TRUE(lines.empty()) << "destruction waits for the end of the frame";
             world.Step();
             break;
+        case Leave::DestroyCollider:
+            Destroy(*coin->GetComponent<Collider2D>());
+            world.Step();
+            break;
     }
     EXPECT_EQ(Sorted(lines), Sorted({"coin trigger exit player", "player trigger exit coin"}));
     lines.clear();
@@ -176,7 +180,8 @@ TEST_P(LeavingTest, ALeavingColliderReportsItsExitsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LeavingTest,
-                         ::testing::Values(Leave::DisableCollider, Leave::DeactivateObject, Leave::DestroyObject));
+                         ::testing::Values(Leave::DisableCollider, Leave::DeactivateObject, Leave::DestroyObject,
+                                           Leave::DestroyCollider));
 
 // Collects itself on the first touch, as a coin would.
 class SelfCollector : public Component {
