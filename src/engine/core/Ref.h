@@ -33,8 +33,8 @@ public:
         _life.reset();
     }
 
-    // Same target, alive or not; a Ref to a destroyed target equals no Ref at all only through get().
-    bool operator==(const Ref& other) const { return _target == other._target; }
+    // The same object: the same address and the same life, so a new object at a destroyed one's address differs.
+    bool operator==(const Ref& other) const { return _target == other._target && _life == other._life; }
     bool operator==(const T* other) const { return get() == other; }
 
 private:

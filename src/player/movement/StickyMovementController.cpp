@@ -214,7 +214,7 @@ void StickyMovementController::Tick() {
     if (!enabled() || _rigidBody == nullptr) {
         return;
     }
-    // A held collider that was destroyed reads null but still equals a new one made where it was: let go first.
+    // A held collider that was destroyed reads null: let go of it so that subscribers hear of it.
     if (!_currentCollider.Value()) {
         _currentCollider.SetValue(nullptr);
     }
