@@ -4,13 +4,16 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/common.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/Clipping.h"
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
+#include "engine/render/SoftwareTexturing.h"
 #include "engine/render/SoftwareTriangles.h"
 #include "engine/render/TextLayout.h"
 
@@ -41,17 +44,13 @@ GraphicsDevice::GraphicsDevice(SDL_Renderer* renderer, SDL_Surface* softwareTarg
 
 GraphicsDevice::~GraphicsDevice() {
     for (auto& [key, entry] : _images) {
-        SDL_DestroyTexture(entry.texture);
+        DestroyTexture(entry.texture);
     }
     for (auto& [key, entry] : _texts) {
-        SDL_DestroyTexture(entry.texture);
+        DestroyTexture(entry.texture);
     }
-    if (_white != nullptr) {
-        SDL_DestroyTexture(_white);
-    }
-    if (_softDisc != nullptr) {
-        SDL_DestroyTexture(_softDisc);
-    }
+    DestroyTexture(_white);
+    DestroyTexture(_softDisc);
 }
 
 glm::ivec2 GraphicsDevice::outputSize() const {
@@ -76,8 +75,34 @@ SDL_Texture* GraphicsDevice::MakeTexture(SDL_Surface* surface) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         ++_stats.texturesCreated;
+        if (_softwareTarget != nullptr) {
+            if (auto pixels = SoftwareTexture::From(surface)) {
+                _texturePixels[texture] = std::move(pixels);
+            }
+        }
     }
     return texture;
+}
+
+void GraphicsDevice::DestroyTexture(SDL_Texture* texture) {
+    if (texture == nullptr) {
+        return;
+    }
+    _texturePixels.erase(texture);
+    SDL_DestroyTexture(texture);
+}
+
+SDL_Rect GraphicsDevice::DrawableRect() const {
+    glm::ivec2 size = outputSize();
+    SDL_Rect rect{0, 0, size.x, size.y};
+    if (SDL_RenderIsClipEnabled(_renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(_renderer, &clip);
+        if (!SDL_IntersectRect(&rect, &clip, &rect)) {
+            rect = {0, 0, 0, 0};
+        }
+    }
+    return rect;
 }
 
 SDL_Texture* GraphicsDevice::CachedImage(const Image& image, ImageKey key, SDL_Surface* (*make)(const Image&, ImageKey),
@@ -182,13 +207,24 @@ void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertic
     if (vertexCount <= 0) {
         return;
     }
+    glm::ivec2 size = outputSize();
+    if (ClipTriangles(vertices, vertexCount, indices, indexCount, SDL_Rect{0, 0, size.x, size.y}, kGuardPixels,
+                      _clippedVertices, _clippedIndices)) {
+        if (_clippedIndices.empty()) {
+            return;
+        }
+        vertices = _clippedVertices.data();
+        vertexCount = static_cast<int>(_clippedVertices.size());
+        indices = _clippedIndices.data();
+        indexCount = static_cast<int>(_clippedIndices.size());
+    }
     // Opaque untextured triangles skip blending: the software rasteriser fills them much faster.
     bool opaque = texture == nullptr && std::all_of(vertices, vertices + vertexCount,
                                                     [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
     if (opaque && _softwareTarget != nullptr) {
         // Whatever is queued must reach the surface first, to stay underneath.
         SDL_RenderFlush(_renderer);
-        if (FillOpaqueTriangles(*_softwareTarget, vertices, vertexCount, indices, indexCount)) {
+        if (FillOpaqueTriangles(*_softwareTarget, DrawableRect(), vertices, vertexCount, indices, indexCount)) {
             ++_stats.drawCalls;
             return;
         }
@@ -205,11 +241,90 @@ void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertic
 
 void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target, bool flipX, bool flipY,
                                  const Color& color) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    // Anything else makes the software renderer scale or mirror the whole rectangle into a surface of its
+    // size first, however little of it shows.
+    bool copy = !flipX && !flipY && target.w == static_cast<float>(width) && target.h == static_cast<float>(height);
+    if (!copy) {
+        TextureQuad quad{{target.x, target.y},
+                         {flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f},
+                         {flipX ? -target.w : target.w, 0.0f},
+                         {0.0f, flipY ? -target.h : target.h}};
+        DrawTextureQuad(texture, quad, color);
+        return;
+    }
+    glm::ivec2 size = outputSize();
+    if (!(target.x < static_cast<float>(size.x) && target.y < static_cast<float>(size.y) && target.x + target.w > 0 &&
+          target.y + target.h > 0)) {
+        return;
+    }
     SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
     SDL_SetTextureAlphaMod(texture, ToByte(color.a));
     SDL_FRect rect{target.x, target.y, target.w, target.h};
-    auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
-    SDL_RenderCopyExF(_renderer, texture, nullptr, &rect, 0.0, nullptr, flip);
+    SDL_RenderCopyF(_renderer, texture, nullptr, &rect);
+    ++_stats.drawCalls;
+}
+
+void GraphicsDevice::DrawTextureQuad(SDL_Texture* texture, const TextureQuad& quad, const Color& color) {
+    if (texture == nullptr || !(color.a > 0)) {
+        return;
+    }
+    const glm::dvec2 anchor(quad.anchor);
+    const glm::dvec2 anchorUv(quad.anchorUv);
+    const glm::dvec2 across(quad.across);
+    const glm::dvec2 down(quad.down);
+    const SDL_Rect clip = DrawableRect();
+    ClippedPolygon polygon = ClipParallelogram(anchor - across * anchorUv.x - down * anchorUv.y, across, down, clip);
+    if (polygon.count < 3) {
+        return;
+    }
+    // From pixels back to texture coordinates: uv = anchorUv + inverse · (pixel − anchor).
+    const double determinant = across.x * down.y - across.y * down.x;
+    const glm::dvec2 uvPerX = glm::dvec2(down.y, -across.y) / determinant;
+    const glm::dvec2 uvPerY = glm::dvec2(-down.x, across.x) / determinant;
+    auto uvAt = [&](glm::dvec2 pixel) {
+        glm::dvec2 offset = pixel - anchor;
+        return anchorUv + uvPerX * offset.x + uvPerY * offset.y;
+    };
+
+    auto pixels = _texturePixels.find(texture);
+    if (_softwareTarget != nullptr && pixels != _texturePixels.end()) {
+        const glm::dvec2 texels(pixels->second->width(), pixels->second->height());
+        TexelMap map{uvAt(glm::dvec2(0.0)) * texels, uvPerX * texels, uvPerY * texels};
+        // Upright quads are filtered, so scaled art stays smooth, as the software renderer's scaled copies are.
+        // Turned ones take the nearest texel, as its own textured triangles do: filtering costs several times
+        // more, and a frame of many turning sprites stays cheap. Texels that land whole on pixels (at the
+        // texture's own size, mirrored or not) need no filter either.
+        constexpr double kTiny = 1e-6;
+        auto whole = [](double value) { return std::abs(value - std::round(value)) < kTiny; };
+        bool upright = std::abs(map.perX.y) < kTiny && std::abs(map.perY.x) < kTiny;
+        bool texelPerPixel = std::abs(std::abs(map.perX.x) - 1) < kTiny && std::abs(std::abs(map.perY.y) - 1) < kTiny &&
+                             whole(map.origin.x) && whole(map.origin.y);
+        bool smooth = upright && !texelPerPixel;
+        // Whatever is queued must reach the surface first, to stay underneath.
+        SDL_RenderFlush(_renderer);
+        if (DrawTexturedPolygon(*_softwareTarget, clip, *pixels->second, polygon, map, color, smooth)) {
+            ++_stats.drawCalls;
+            return;
+        }
+    }
+    std::array<SDL_Vertex, 8> vertices;
+    for (int i = 0; i < polygon.count; ++i) {
+        glm::dvec2 uv = uvAt(polygon.points[i]);
+        vertices[i] = SDL_Vertex{{static_cast<float>(polygon.points[i].x), static_cast<float>(polygon.points[i].y)},
+                                 {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
+                                 {static_cast<float>(uv.x), static_cast<float>(uv.y)}};
+    }
+    std::array<int, 18> indices;
+    int indexCount = 0;
+    for (int i = 1; i + 1 < polygon.count; ++i) {
+        indices[indexCount++] = 0;
+        indices[indexCount++] = i;
+        indices[indexCount++] = i + 1;
+    }
+    SDL_RenderGeometry(_renderer, texture, vertices.data(), polygon.count, indices.data(), indexCount);
     ++_stats.drawCalls;
 }
 
@@ -364,15 +479,15 @@ void GraphicsDevice::EndFrame() {
     std::erase_if(_images, [&](auto& pair) {
         const ImageEntry& entry = pair.second;
         bool drop = entry.alive.expired() || _frame - entry.lastUsed > kEvictAfterFrames;
-        if (drop && entry.texture != nullptr) {
-            SDL_DestroyTexture(entry.texture);
+        if (drop) {
+            DestroyTexture(entry.texture);
         }
         return drop;
     });
     std::erase_if(_texts, [&](auto& pair) {
         bool drop = _frame - pair.second.lastUsed > kEvictAfterFrames;
-        if (drop && pair.second.texture != nullptr) {
-            SDL_DestroyTexture(pair.second.texture);
+        if (drop) {
+            DestroyTexture(pair.second.texture);
         }
         return drop;
     });

@@ -30,7 +30,7 @@ uint32_t Pack(float r, float g, float b) {
     return 0xFF000000u | (channel(r) << 16) | (channel(g) << 8) | channel(b);
 }
 
-void FillTriangle(SDL_Surface& target, Point a, Point b, Point c) {
+void FillTriangle(SDL_Surface& target, const SDL_Rect& clip, Point a, Point b, Point c) {
     if (b.y < a.y)
         std::swap(a, b);
     if (c.y < a.y)
@@ -39,8 +39,8 @@ void FillTriangle(SDL_Surface& target, Point a, Point b, Point c) {
         std::swap(b, c);
     auto* pixels = static_cast<uint32_t*>(target.pixels);
     const int stride = target.pitch / 4;
-    int first = std::max(0, static_cast<int>(std::ceil(a.y - 0.5f)));
-    int last = std::min(target.h, static_cast<int>(std::ceil(c.y - 0.5f)));
+    int first = std::max(clip.y, static_cast<int>(std::ceil(a.y - 0.5f)));
+    int last = std::min(clip.y + clip.h, static_cast<int>(std::ceil(c.y - 0.5f)));
     for (int row = first; row < last; ++row) {
         float y = static_cast<float>(row) + 0.5f;
         Point left = Cross(a, c, y);
@@ -48,8 +48,8 @@ void FillTriangle(SDL_Surface& target, Point a, Point b, Point c) {
         if (right.x < left.x) {
             std::swap(left, right);
         }
-        int start = std::max(0, static_cast<int>(std::ceil(left.x - 0.5f)));
-        int end = std::min(target.w, static_cast<int>(std::ceil(right.x - 0.5f)));
+        int start = std::max(clip.x, static_cast<int>(std::ceil(left.x - 0.5f)));
+        int end = std::min(clip.x + clip.w, static_cast<int>(std::ceil(right.x - 0.5f)));
         if (start >= end) {
             continue;
         }
@@ -73,8 +73,8 @@ void FillTriangle(SDL_Surface& target, Point a, Point b, Point c) {
 
 }  // namespace
 
-bool FillOpaqueTriangles(SDL_Surface& target, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                         int indexCount) {
+bool FillOpaqueTriangles(SDL_Surface& target, const SDL_Rect& clip, const SDL_Vertex* vertices, int vertexCount,
+                         const int* indices, int indexCount) {
     if (target.format->format != SDL_PIXELFORMAT_ARGB8888 && target.format->format != SDL_PIXELFORMAT_RGB888) {
         return false;
     }
@@ -87,7 +87,7 @@ bool FillOpaqueTriangles(SDL_Surface& target, const SDL_Vertex* vertices, int ve
         if (i0 < 0 || i1 < 0 || i2 < 0 || i0 >= vertexCount || i1 >= vertexCount || i2 >= vertexCount) {
             continue;
         }
-        FillTriangle(target, FromVertex(vertices[i0]), FromVertex(vertices[i1]), FromVertex(vertices[i2]));
+        FillTriangle(target, clip, FromVertex(vertices[i0]), FromVertex(vertices[i1]), FromVertex(vertices[i2]));
     }
     if (locked) {
         SDL_UnlockSurface(&target);
