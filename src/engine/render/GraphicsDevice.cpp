@@ -369,7 +369,7 @@ GraphicsDevice::FittedText GraphicsDevice::Fit(const TextBlock& block, Font& fon
     return best;
 }
 
-GraphicsDevice::TextEntry& GraphicsDevice::TextTexture(const TextBlock& block, Font& font, const ScreenRect& rect) {
+GraphicsDevice::TextEntry& GraphicsDevice::TextLayoutEntry(const TextBlock& block, Font& font, const ScreenRect& rect) {
     const auto& icons = block.icons.empty() ? _defaultIcons : block.icons;
     std::string key = block.text;
     key += '\x1f';
@@ -392,15 +392,26 @@ GraphicsDevice::TextEntry& GraphicsDevice::TextTexture(const TextBlock& block, F
         return found->second;
     }
 
-    FittedText fitted = Fit(block, font, rect);
-    const TextLayout& layout = fitted.layout;
+    auto fitted = std::make_shared<FittedText>(Fit(block, font, rect));
+    return _texts[key] = TextEntry{nullptr, fitted->layout.size, _frame, std::move(fitted)};
+}
+
+void GraphicsDevice::RenderText(TextEntry& entry, const TextBlock& block, Font& font) {
+    if (entry.pending == nullptr) {
+        return;
+    }
+    const auto& icons = block.icons.empty() ? _defaultIcons : block.icons;
+    std::shared_ptr<FittedText> fitted = std::move(entry.pending);
+    // The font is asked again rather than trusted from the layout: the same Font, by the cache key.
+    TTF_Font* ttf = font.AtSize(fitted->pixels);
+    const TextLayout& layout = fitted->layout;
     int width = std::max(1, static_cast<int>(std::ceil(layout.size.x)));
     int height = std::max(1, static_cast<int>(std::ceil(layout.size.y)));
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(canvas, nullptr, 0);
     SDL_Color color{ToByte(block.color.r), ToByte(block.color.g), ToByte(block.color.b), 255};
     const float alignment = static_cast<float>(block.horizontal) * 0.5f;
-    const float fontHeight = static_cast<float>(TTF_FontHeight(fitted.font));
+    const float fontHeight = static_cast<float>(TTF_FontHeight(ttf));
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const TextLine& line = layout.lines[i];
         float lineX = std::round((layout.size.x - line.width) * alignment);
@@ -409,7 +420,7 @@ GraphicsDevice::TextEntry& GraphicsDevice::TextTexture(const TextBlock& block, F
             SDL_Surface* piece = nullptr;
             bool owned = true;
             if (segment.icon < 0) {
-                piece = TTF_RenderUTF8_Blended(fitted.font, segment.text.c_str(), color);
+                piece = TTF_RenderUTF8_Blended(ttf, segment.text.c_str(), color);
             } else if (static_cast<size_t>(segment.icon) < icons.size() && icons[segment.icon] != nullptr) {
                 const Image& icon = *icons[segment.icon];
                 int side = std::max(1, static_cast<int>(std::lround(layout.iconSize)));
@@ -441,31 +452,76 @@ GraphicsDevice::TextEntry& GraphicsDevice::TextTexture(const TextBlock& block, F
         }
     }
     ++_stats.textRasterisations;
-    TextEntry entry{MakeTexture(canvas), layout.size, _frame};
+    entry.texture = MakeTexture(canvas);
     SDL_FreeSurface(canvas);
-    return _texts[key] = entry;
 }
+
+namespace {
+
+// Text this tall is laid out and rendered smaller and drawn scaled up; `scaled` then holds the smaller block.
+float TextScale(const TextBlock& block, TextBlock& scaled) {
+    if (block.size <= GraphicsDevice::kLargestTextPixels) {
+        return 1.0f;
+    }
+    float scale = block.size / GraphicsDevice::kLargestTextPixels;
+    scaled = block;
+    scaled.size = GraphicsDevice::kLargestTextPixels;
+    scaled.minSize = block.minSize / scale;
+    return scale;
+}
+
+bool Finite(const ScreenRect& rect) {
+    return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.w) && std::isfinite(rect.h);
+}
+
+}  // namespace
 
 glm::vec2 GraphicsDevice::MeasureText(const TextBlock& block, const ScreenRect& rect) {
     Font* font = block.font != nullptr ? block.font.get() : _defaultFont.get();
-    if (font == nullptr || block.text.empty()) {
+    if (font == nullptr || block.text.empty() || !std::isfinite(block.size) || !Finite(rect)) {
         return glm::vec2(0.0f);
     }
-    return TextTexture(block, *font, rect).size;
+    TextBlock scaled;
+    float scale = TextScale(block, scaled);
+    if (scale == 1.0f) {
+        return TextLayoutEntry(block, *font, rect).size;
+    }
+    return TextLayoutEntry(scaled, *font, {0, 0, rect.w / scale, rect.h / scale}).size * scale;
 }
 
 ScreenRect GraphicsDevice::DrawText(const TextBlock& block, const ScreenRect& rect, float alpha) {
     Font* font = block.font != nullptr ? block.font.get() : _defaultFont.get();
-    if (font == nullptr || block.text.empty()) {
+    if (font == nullptr || block.text.empty() || !std::isfinite(block.size) || !Finite(rect)) {
         return {rect.x, rect.y, 0, 0};
     }
-    TextEntry& entry = TextTexture(block, *font, rect);
+    TextBlock scaled;
+    const float scale = TextScale(block, scaled);
+    const TextBlock& laid = scale == 1.0f ? block : scaled;
+    TextEntry& entry = TextLayoutEntry(laid, *font, {0, 0, rect.w / scale, rect.h / scale});
+    glm::vec2 size = entry.size * scale;
     float hk = static_cast<float>(block.horizontal) * 0.5f;
     float vk = static_cast<float>(block.vertical) * 0.5f;
-    ScreenRect placed{std::round(rect.x + (rect.w - entry.size.x) * hk),
-                      std::round(rect.y + (rect.h - entry.size.y) * vk), std::ceil(entry.size.x),
-                      std::ceil(entry.size.y)};
+    ScreenRect placed{std::round(rect.x + (rect.w - size.x) * hk), std::round(rect.y + (rect.h - size.y) * vk),
+                      std::ceil(size.x), std::ceil(size.y)};
+    SDL_Rect drawable = DrawableRect();
+    bool visible = placed.x < static_cast<float>(drawable.x + drawable.w) && placed.x + placed.w > drawable.x &&
+                   placed.y < static_cast<float>(drawable.y + drawable.h) && placed.y + placed.h > drawable.y;
+    if (!visible) {
+        return placed;
+    }
+    RenderText(entry, laid, *font);
     if (entry.texture == nullptr) {
+        return placed;
+    }
+    if (scale != 1.0f) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(entry.texture, nullptr, nullptr, &width, &height);
+        TextureQuad quad{{placed.x, placed.y},
+                         {0, 0},
+                         {static_cast<float>(width) * scale, 0},
+                         {0, static_cast<float>(height) * scale}};
+        DrawTextureQuad(entry.texture, quad, {1, 1, 1, block.color.a * alpha});
         return placed;
     }
     SDL_SetTextureAlphaMod(entry.texture, ToByte(block.color.a * alpha));

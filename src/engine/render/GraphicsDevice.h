@@ -106,6 +106,8 @@ public:
     // The size step an SVG drawn `pixels` large is rasterised at (steps of about 19%, at most 4096).
     static int SizeStep(float pixels);
     static constexpr int64_t kEvictAfterFrames = 300;
+    // Text is rendered at most this many pixels tall (its font size) and scaled up beyond.
+    static constexpr float kLargestTextPixels = 512.0f;
     // Triangles reaching further than this beyond the target are cut to it before they are drawn.
     static constexpr float kGuardPixels = 4096.0f;
 
@@ -126,15 +128,18 @@ private:
         std::weak_ptr<const void> alive;
         int64_t lastUsed = 0;
     };
+    struct FittedText;
+    // Laid out at once, rendered when first drawn: measuring, or text that stays off the target, renders nothing.
     struct TextEntry {
         SDL_Texture* texture = nullptr;
         glm::vec2 size{0.0f};
         int64_t lastUsed = 0;
+        std::shared_ptr<FittedText> pending;  // the layout still to render
     };
-    struct FittedText;
 
     FittedText Fit(const TextBlock& block, Font& font, const ScreenRect& rect);
-    TextEntry& TextTexture(const TextBlock& block, Font& font, const ScreenRect& rect);
+    TextEntry& TextLayoutEntry(const TextBlock& block, Font& font, const ScreenRect& rect);
+    void RenderText(TextEntry& entry, const TextBlock& block, Font& font);
     SDL_Texture* MakeTexture(SDL_Surface* surface);
     void DestroyTexture(SDL_Texture* texture);
     // The part of the target drawn on: the output, within the renderer's clip rectangle when one is set.

@@ -9,10 +9,12 @@
 
 #include "RenderTestScene.h"
 #include "engine/render/Clipping.h"
+#include "engine/render/Font.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine {
@@ -103,7 +105,7 @@ TEST(ClippingTest, ASpriteFarLargerThanTheFrameDrawsJustItsVisiblePartInPlace) {
     }
 }
 
-TEST(ClippingTest, MeshesAndParticlesFarLargerThanTheFrameDrawTheirVisiblePart) {
+TEST(ClippingTest, MeshesParticlesAndTextFarLargerThanTheFrameDrawTheirVisiblePart) {
     struct Case {
         const char* name;
         void (*build)(RenderTestScene&);
@@ -144,6 +146,15 @@ TEST(ClippingTest, MeshesAndParticlesFarLargerThanTheFrameDrawTheirVisiblePart) 
              particles.Play();
          },
          {{0, 0, 0xFFFFFFu}, {199, 99, 0xFFFFFFu}}},
+        {"a text's icon",
+         [](RenderTestScene& world) {
+             world.device().SetDefaultIcons({RenderTestScene::Solid(0xFFFFFFFFu)});
+             auto& text = world.Object("text").AddComponent<TextRenderer>();
+             text.SetFont(Font::LoadFile(std::string(CLAMBER_SOURCE_DIR) + "/assets/fonts/Inter-SemiBold.otf"));
+             text.SetText("<sprite=0>");
+             text.SetFontSize(1e5f);
+         },
+         {{0, 0, 0xFFFFFFu}, {199, 99, 0xFFFFFFu}}},
     };
     for (const Case& c : cases) {
         RenderTestScene world;
@@ -169,6 +180,32 @@ TEST(ClippingTest, ATrailFarLongerThanTheFrameCrossesIt) {
     for (int x : {0, 100, 199}) {
         EXPECT_NE(RenderTestScene::Rgb(frame, x, 50), 0u) << "the ribbon at x " << x;
         EXPECT_EQ(RenderTestScene::Rgb(frame, x, 30), 0u) << "above the ribbon at x " << x;
+    }
+}
+
+TEST(ClippingTest, TextFarOffTheFrameIsNeverRenderedAndHugeTextMeasuresToScale) {
+    RenderTestScene world;
+    TextBlock block;
+    block.text = "Far away";
+    block.font = Font::LoadFile(std::string(CLAMBER_SOURCE_DIR) + "/assets/fonts/Inter-SemiBold.otf");
+    block.size = 24;
+    world.device().DrawText(block, {1e6f, 0, 100, 40});
+    world.device().DrawText(block, {0, -1e6f, 100, 40});
+    EXPECT_EQ(world.device().stats().textRasterisations, 0);
+    world.device().DrawText(block, {0, 0, 100, 40});
+    EXPECT_EQ(world.device().stats().textRasterisations, 1) << "once it shows";
+
+    // Beyond the largest size text is rendered at, it is laid out smaller and scaled up.
+    block.size = GraphicsDevice::kLargestTextPixels;
+    glm::vec2 largest = world.device().MeasureText(block, {0, 0, 0, 0});
+    block.size *= 40;
+    glm::vec2 huge = world.device().MeasureText(block, {0, 0, 0, 0});
+    EXPECT_NEAR(huge.x / largest.x, 40, 0.5f);
+    EXPECT_NEAR(huge.y / largest.y, 40, 0.5f);
+    for (float broken : {kNaN, kInfinity}) {
+        block.size = broken;
+        ScreenRect placed = world.device().DrawText(block, {0, 0, 100, 40});
+        EXPECT_EQ(placed.w, 0) << broken;
     }
 }
 
