@@ -99,33 +99,35 @@ int64_t Fixed(double value) {
 class SideWalker {
 public:
     SideWalker(const ClippedPolygon& polygon, int top, int bottom, int step)
-        : _polygon(polygon), _corner(top), _bottom(bottom), _step(step) {
-        Enter();
+        : _polygon(polygon), _bottom(bottom), _step(step), _next(top) {
+        Advance();
     }
 
     // Where the side crosses row centre `y`; rows come in increasing order, between the top and bottom corners.
     double At(double y) {
-        while (_corner != _bottom && Next().y <= y) {
-            _corner = (_corner + _step + _polygon.count) % _polygon.count;
-            Enter();
+        while (_corner != _bottom && _polygon.points[_next].y <= y) {
+            Advance();
         }
         return _x + (y - _y) * _slope;
     }
 
 private:
-    const glm::dvec2& Next() const { return _polygon.points[(_corner + _step + _polygon.count) % _polygon.count]; }
-    void Enter() {
+    void Advance() {
+        _corner = _next;
+        _next = _corner + _step;
+        _next = _next == _polygon.count ? 0 : _next < 0 ? _polygon.count - 1 : _next;
         const glm::dvec2& from = _polygon.points[_corner];
-        const glm::dvec2& to = Next();
+        const glm::dvec2& to = _polygon.points[_next];
         _x = from.x;
         _y = from.y;
         _slope = to.y > from.y ? (to.x - from.x) / (to.y - from.y) : 0.0;
     }
 
     const ClippedPolygon& _polygon;
-    int _corner;
     int _bottom;
     int _step;
+    int _corner = 0;
+    int _next;
     double _x = 0, _y = 0, _slope = 0;
 };
 

@@ -18,12 +18,14 @@ Point FromVertex(const SDL_Vertex& v) {
             static_cast<float>(v.color.b)};
 }
 
-// Where the edge from `p` to `q` (p above q) crosses the row centre `y`. Every triangle computes a shared edge
-// from the same endpoint in the same way, so neighbours agree to the bit.
-float Cross(const Point& p, const Point& q, float y) {
-    float t = q.y > p.y ? (y - p.y) / (q.y - p.y) : 0.0f;
-    return p.x + (q.x - p.x) * t;
-}
+// The edge from `p` to `q` (p above q), for where rows cross it. Every triangle computes a shared edge from
+// the same endpoint in the same way, so neighbours agree to the bit.
+struct Edge {
+    Edge(const Point& p, const Point& q) : x(p.x), y(p.y), slope(q.y > p.y ? (q.x - p.x) / (q.y - p.y) : 0.0f) {}
+    float At(float row) const { return x + (row - y) * slope; }
+
+    float x, y, slope;
+};
 
 uint32_t Pack(float r, float g, float b) {
     auto channel = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 255.0f) + 0.5f); };
@@ -69,10 +71,13 @@ void FillTriangle(SDL_Surface& target, const SDL_Rect& clip, Point a, Point b, P
     const int stride = target.pitch / 4;
     int first = std::max(clip.y, static_cast<int>(std::ceil(a.y - 0.5f)));
     int last = std::min(clip.y + clip.h, static_cast<int>(std::ceil(c.y - 0.5f)));
+    const Edge longest(a, c);
+    const Edge upper(a, b);
+    const Edge lower(b, c);
     for (int row = first; row < last; ++row) {
         float y = static_cast<float>(row) + 0.5f;
-        float left = Cross(a, c, y);
-        float right = y < b.y ? Cross(a, b, y) : Cross(b, c, y);
+        float left = longest.At(y);
+        float right = y < b.y ? upper.At(y) : lower.At(y);
         if (right < left) {
             std::swap(left, right);
         }
