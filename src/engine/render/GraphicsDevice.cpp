@@ -4,13 +4,16 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/common.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/Clipping.h"
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
+#include "engine/render/SoftwareTexturing.h"
 #include "engine/render/SoftwareTriangles.h"
 #include "engine/render/TextLayout.h"
 
@@ -41,17 +44,13 @@ GraphicsDevice::GraphicsDevice(SDL_Renderer* renderer, SDL_Surface* softwareTarg
 
 GraphicsDevice::~GraphicsDevice() {
     for (auto& [key, entry] : _images) {
-        SDL_DestroyTexture(entry.texture);
+        DestroyTexture(entry.texture);
     }
     for (auto& [key, entry] : _texts) {
-        SDL_DestroyTexture(entry.texture);
+        DestroyTexture(entry.texture);
     }
-    if (_white != nullptr) {
-        SDL_DestroyTexture(_white);
-    }
-    if (_softDisc != nullptr) {
-        SDL_DestroyTexture(_softDisc);
-    }
+    DestroyTexture(_white);
+    DestroyTexture(_softDisc);
 }
 
 glm::ivec2 GraphicsDevice::outputSize() const {
@@ -76,8 +75,34 @@ SDL_Texture* GraphicsDevice::MakeTexture(SDL_Surface* surface) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         ++_stats.texturesCreated;
+        if (_softwareTarget != nullptr) {
+            if (auto pixels = SoftwareTexture::From(surface)) {
+                _texturePixels[texture] = std::move(pixels);
+            }
+        }
     }
     return texture;
+}
+
+void GraphicsDevice::DestroyTexture(SDL_Texture* texture) {
+    if (texture == nullptr) {
+        return;
+    }
+    _texturePixels.erase(texture);
+    SDL_DestroyTexture(texture);
+}
+
+SDL_Rect GraphicsDevice::DrawableRect() const {
+    glm::ivec2 size = outputSize();
+    SDL_Rect rect{0, 0, size.x, size.y};
+    if (SDL_RenderIsClipEnabled(_renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(_renderer, &clip);
+        if (!SDL_IntersectRect(&rect, &clip, &rect)) {
+            rect = {0, 0, 0, 0};
+        }
+    }
+    return rect;
 }
 
 SDL_Texture* GraphicsDevice::CachedImage(const Image& image, ImageKey key, SDL_Surface* (*make)(const Image&, ImageKey),
@@ -182,13 +207,24 @@ void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertic
     if (vertexCount <= 0) {
         return;
     }
+    glm::ivec2 size = outputSize();
+    if (ClipTriangles(vertices, vertexCount, indices, indexCount, SDL_Rect{0, 0, size.x, size.y}, kGuardPixels,
+                      _clippedVertices, _clippedIndices)) {
+        if (_clippedIndices.empty()) {
+            return;
+        }
+        vertices = _clippedVertices.data();
+        vertexCount = static_cast<int>(_clippedVertices.size());
+        indices = _clippedIndices.data();
+        indexCount = static_cast<int>(_clippedIndices.size());
+    }
     // Opaque untextured triangles skip blending: the software rasteriser fills them much faster.
     bool opaque = texture == nullptr && std::all_of(vertices, vertices + vertexCount,
                                                     [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
     if (opaque && _softwareTarget != nullptr) {
         // Whatever is queued must reach the surface first, to stay underneath.
         SDL_RenderFlush(_renderer);
-        if (FillOpaqueTriangles(*_softwareTarget, vertices, vertexCount, indices, indexCount)) {
+        if (FillOpaqueTriangles(*_softwareTarget, DrawableRect(), vertices, vertexCount, indices, indexCount)) {
             ++_stats.drawCalls;
             return;
         }
@@ -205,11 +241,90 @@ void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertic
 
 void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target, bool flipX, bool flipY,
                                  const Color& color) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    // Anything else makes the software renderer scale or mirror the whole rectangle into a surface of its
+    // size first, however little of it shows.
+    bool copy = !flipX && !flipY && target.w == static_cast<float>(width) && target.h == static_cast<float>(height);
+    if (!copy) {
+        TextureQuad quad{{target.x, target.y},
+                         {flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f},
+                         {flipX ? -target.w : target.w, 0.0f},
+                         {0.0f, flipY ? -target.h : target.h}};
+        DrawTextureQuad(texture, quad, color);
+        return;
+    }
+    glm::ivec2 size = outputSize();
+    if (!(target.x < static_cast<float>(size.x) && target.y < static_cast<float>(size.y) && target.x + target.w > 0 &&
+          target.y + target.h > 0)) {
+        return;
+    }
     SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
     SDL_SetTextureAlphaMod(texture, ToByte(color.a));
     SDL_FRect rect{target.x, target.y, target.w, target.h};
-    auto flip = static_cast<SDL_RendererFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
-    SDL_RenderCopyExF(_renderer, texture, nullptr, &rect, 0.0, nullptr, flip);
+    SDL_RenderCopyF(_renderer, texture, nullptr, &rect);
+    ++_stats.drawCalls;
+}
+
+void GraphicsDevice::DrawTextureQuad(SDL_Texture* texture, const TextureQuad& quad, const Color& color) {
+    if (texture == nullptr || !(color.a > 0)) {
+        return;
+    }
+    const glm::dvec2 anchor(quad.anchor);
+    const glm::dvec2 anchorUv(quad.anchorUv);
+    const glm::dvec2 across(quad.across);
+    const glm::dvec2 down(quad.down);
+    const SDL_Rect clip = DrawableRect();
+    ClippedPolygon polygon = ClipParallelogram(anchor - across * anchorUv.x - down * anchorUv.y, across, down, clip);
+    if (polygon.count < 3) {
+        return;
+    }
+    // From pixels back to texture coordinates: uv = anchorUv + inverse · (pixel − anchor).
+    const double determinant = across.x * down.y - across.y * down.x;
+    const glm::dvec2 uvPerX = glm::dvec2(down.y, -across.y) / determinant;
+    const glm::dvec2 uvPerY = glm::dvec2(-down.x, across.x) / determinant;
+    auto uvAt = [&](glm::dvec2 pixel) {
+        glm::dvec2 offset = pixel - anchor;
+        return anchorUv + uvPerX * offset.x + uvPerY * offset.y;
+    };
+
+    auto pixels = _texturePixels.find(texture);
+    if (_softwareTarget != nullptr && pixels != _texturePixels.end()) {
+        const glm::dvec2 texels(pixels->second->width(), pixels->second->height());
+        TexelMap map{uvAt(glm::dvec2(0.0)) * texels, uvPerX * texels, uvPerY * texels};
+        // Upright quads are filtered, so scaled art stays smooth, as the software renderer's scaled copies are.
+        // Turned ones take the nearest texel, as its own textured triangles do: filtering costs several times
+        // more, and a frame of many turning sprites stays cheap. Texels that land whole on pixels (at the
+        // texture's own size, mirrored or not) need no filter either.
+        constexpr double kTiny = 1e-6;
+        auto whole = [](double value) { return std::abs(value - std::round(value)) < kTiny; };
+        bool upright = std::abs(map.perX.y) < kTiny && std::abs(map.perY.x) < kTiny;
+        bool texelPerPixel = std::abs(std::abs(map.perX.x) - 1) < kTiny && std::abs(std::abs(map.perY.y) - 1) < kTiny &&
+                             whole(map.origin.x) && whole(map.origin.y);
+        bool smooth = upright && !texelPerPixel;
+        // Whatever is queued must reach the surface first, to stay underneath.
+        SDL_RenderFlush(_renderer);
+        if (DrawTexturedPolygon(*_softwareTarget, clip, *pixels->second, polygon, map, color, smooth)) {
+            ++_stats.drawCalls;
+            return;
+        }
+    }
+    std::array<SDL_Vertex, 8> vertices;
+    for (int i = 0; i < polygon.count; ++i) {
+        glm::dvec2 uv = uvAt(polygon.points[i]);
+        vertices[i] = SDL_Vertex{{static_cast<float>(polygon.points[i].x), static_cast<float>(polygon.points[i].y)},
+                                 {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
+                                 {static_cast<float>(uv.x), static_cast<float>(uv.y)}};
+    }
+    std::array<int, 18> indices;
+    int indexCount = 0;
+    for (int i = 1; i + 1 < polygon.count; ++i) {
+        indices[indexCount++] = 0;
+        indices[indexCount++] = i;
+        indices[indexCount++] = i + 1;
+    }
+    SDL_RenderGeometry(_renderer, texture, vertices.data(), polygon.count, indices.data(), indexCount);
     ++_stats.drawCalls;
 }
 
@@ -254,7 +369,7 @@ GraphicsDevice::FittedText GraphicsDevice::Fit(const TextBlock& block, Font& fon
     return best;
 }
 
-GraphicsDevice::TextEntry& GraphicsDevice::TextTexture(const TextBlock& block, Font& font, const ScreenRect& rect) {
+GraphicsDevice::TextEntry& GraphicsDevice::TextLayoutEntry(const TextBlock& block, Font& font, const ScreenRect& rect) {
     const auto& icons = block.icons.empty() ? _defaultIcons : block.icons;
     std::string key = block.text;
     key += '\x1f';
@@ -277,15 +392,26 @@ GraphicsDevice::TextEntry& GraphicsDevice::TextTexture(const TextBlock& block, F
         return found->second;
     }
 
-    FittedText fitted = Fit(block, font, rect);
-    const TextLayout& layout = fitted.layout;
+    auto fitted = std::make_shared<FittedText>(Fit(block, font, rect));
+    return _texts[key] = TextEntry{nullptr, fitted->layout.size, _frame, std::move(fitted)};
+}
+
+void GraphicsDevice::RenderText(TextEntry& entry, const TextBlock& block, Font& font) {
+    if (entry.pending == nullptr) {
+        return;
+    }
+    const auto& icons = block.icons.empty() ? _defaultIcons : block.icons;
+    std::shared_ptr<FittedText> fitted = std::move(entry.pending);
+    // The font is asked again rather than trusted from the layout: the same Font, by the cache key.
+    TTF_Font* ttf = font.AtSize(fitted->pixels);
+    const TextLayout& layout = fitted->layout;
     int width = std::max(1, static_cast<int>(std::ceil(layout.size.x)));
     int height = std::max(1, static_cast<int>(std::ceil(layout.size.y)));
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(canvas, nullptr, 0);
     SDL_Color color{ToByte(block.color.r), ToByte(block.color.g), ToByte(block.color.b), 255};
     const float alignment = static_cast<float>(block.horizontal) * 0.5f;
-    const float fontHeight = static_cast<float>(TTF_FontHeight(fitted.font));
+    const float fontHeight = static_cast<float>(TTF_FontHeight(ttf));
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         const TextLine& line = layout.lines[i];
         float lineX = std::round((layout.size.x - line.width) * alignment);
@@ -294,7 +420,7 @@ GraphicsDevice::TextEntry& GraphicsDevice::TextTexture(const TextBlock& block, F
             SDL_Surface* piece = nullptr;
             bool owned = true;
             if (segment.icon < 0) {
-                piece = TTF_RenderUTF8_Blended(fitted.font, segment.text.c_str(), color);
+                piece = TTF_RenderUTF8_Blended(ttf, segment.text.c_str(), color);
             } else if (static_cast<size_t>(segment.icon) < icons.size() && icons[segment.icon] != nullptr) {
                 const Image& icon = *icons[segment.icon];
                 int side = std::max(1, static_cast<int>(std::lround(layout.iconSize)));
@@ -326,31 +452,76 @@ GraphicsDevice::TextEntry& GraphicsDevice::TextTexture(const TextBlock& block, F
         }
     }
     ++_stats.textRasterisations;
-    TextEntry entry{MakeTexture(canvas), layout.size, _frame};
+    entry.texture = MakeTexture(canvas);
     SDL_FreeSurface(canvas);
-    return _texts[key] = entry;
 }
+
+namespace {
+
+// Text this tall is laid out and rendered smaller and drawn scaled up; `scaled` then holds the smaller block.
+float TextScale(const TextBlock& block, TextBlock& scaled) {
+    if (block.size <= GraphicsDevice::kLargestTextPixels) {
+        return 1.0f;
+    }
+    float scale = block.size / GraphicsDevice::kLargestTextPixels;
+    scaled = block;
+    scaled.size = GraphicsDevice::kLargestTextPixels;
+    scaled.minSize = block.minSize / scale;
+    return scale;
+}
+
+bool Finite(const ScreenRect& rect) {
+    return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.w) && std::isfinite(rect.h);
+}
+
+}  // namespace
 
 glm::vec2 GraphicsDevice::MeasureText(const TextBlock& block, const ScreenRect& rect) {
     Font* font = block.font != nullptr ? block.font.get() : _defaultFont.get();
-    if (font == nullptr || block.text.empty()) {
+    if (font == nullptr || block.text.empty() || !std::isfinite(block.size) || !Finite(rect)) {
         return glm::vec2(0.0f);
     }
-    return TextTexture(block, *font, rect).size;
+    TextBlock scaled;
+    float scale = TextScale(block, scaled);
+    if (scale == 1.0f) {
+        return TextLayoutEntry(block, *font, rect).size;
+    }
+    return TextLayoutEntry(scaled, *font, {0, 0, rect.w / scale, rect.h / scale}).size * scale;
 }
 
 ScreenRect GraphicsDevice::DrawText(const TextBlock& block, const ScreenRect& rect, float alpha) {
     Font* font = block.font != nullptr ? block.font.get() : _defaultFont.get();
-    if (font == nullptr || block.text.empty()) {
+    if (font == nullptr || block.text.empty() || !std::isfinite(block.size) || !Finite(rect)) {
         return {rect.x, rect.y, 0, 0};
     }
-    TextEntry& entry = TextTexture(block, *font, rect);
+    TextBlock scaled;
+    const float scale = TextScale(block, scaled);
+    const TextBlock& laid = scale == 1.0f ? block : scaled;
+    TextEntry& entry = TextLayoutEntry(laid, *font, {0, 0, rect.w / scale, rect.h / scale});
+    glm::vec2 size = entry.size * scale;
     float hk = static_cast<float>(block.horizontal) * 0.5f;
     float vk = static_cast<float>(block.vertical) * 0.5f;
-    ScreenRect placed{std::round(rect.x + (rect.w - entry.size.x) * hk),
-                      std::round(rect.y + (rect.h - entry.size.y) * vk), std::ceil(entry.size.x),
-                      std::ceil(entry.size.y)};
+    ScreenRect placed{std::round(rect.x + (rect.w - size.x) * hk), std::round(rect.y + (rect.h - size.y) * vk),
+                      std::ceil(size.x), std::ceil(size.y)};
+    SDL_Rect drawable = DrawableRect();
+    bool visible = placed.x < static_cast<float>(drawable.x + drawable.w) && placed.x + placed.w > drawable.x &&
+                   placed.y < static_cast<float>(drawable.y + drawable.h) && placed.y + placed.h > drawable.y;
+    if (!visible) {
+        return placed;
+    }
+    RenderText(entry, laid, *font);
     if (entry.texture == nullptr) {
+        return placed;
+    }
+    if (scale != 1.0f) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(entry.texture, nullptr, nullptr, &width, &height);
+        TextureQuad quad{{placed.x, placed.y},
+                         {0, 0},
+                         {static_cast<float>(width) * scale, 0},
+                         {0, static_cast<float>(height) * scale}};
+        DrawTextureQuad(entry.texture, quad, {1, 1, 1, block.color.a * alpha});
         return placed;
     }
     SDL_SetTextureAlphaMod(entry.texture, ToByte(block.color.a * alpha));
@@ -364,15 +535,15 @@ void GraphicsDevice::EndFrame() {
     std::erase_if(_images, [&](auto& pair) {
         const ImageEntry& entry = pair.second;
         bool drop = entry.alive.expired() || _frame - entry.lastUsed > kEvictAfterFrames;
-        if (drop && entry.texture != nullptr) {
-            SDL_DestroyTexture(entry.texture);
+        if (drop) {
+            DestroyTexture(entry.texture);
         }
         return drop;
     });
     std::erase_if(_texts, [&](auto& pair) {
         bool drop = _frame - pair.second.lastUsed > kEvictAfterFrames;
-        if (drop && pair.second.texture != nullptr) {
-            SDL_DestroyTexture(pair.second.texture);
+        if (drop) {
+            DestroyTexture(pair.second.texture);
         }
         return drop;
     });

@@ -11,6 +11,7 @@
 #include "engine/data/Color.h"
 #include "engine/render/TextBlock.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
@@ -20,9 +21,20 @@ namespace engine {
 
 class Font;
 class Image;
+class SoftwareTexture;
 
 struct ScreenRect {
     float x = 0, y = 0, w = 0, h = 0;
+};
+
+// Where a texture lands on the screen: texture coordinate (u, v), 0…1 across the texture, is drawn at pixel
+// anchor + across · (u − anchorUv.x) + down · (v − anchorUv.y). Anchored at a point near the screen (a
+// sprite's position), a quad far larger than the screen still puts its visible part where it belongs.
+struct TextureQuad {
+    glm::vec2 anchor{0.0f};
+    glm::vec2 anchorUv{0.0f};
+    glm::vec2 across{0.0f};  // pixels from u = 0 to u = 1
+    glm::vec2 down{0.0f};    // pixels from v = 0 to v = 1
 };
 
 // How often the caches had to do real work: tests and the benchmark read these to show that unchanged frames
@@ -61,11 +73,17 @@ public:
     SDL_Texture* WhiteTexture();
     SDL_Texture* SoftDiscTexture();
 
-    // Triangles in pixels; `texture` may be null (vertex colours only).
+    // Triangles in pixels; `texture` may be null (vertex colours only). Triangles reaching far beyond the
+    // target are cut to it first, and those with a coordinate that isn't a number are left out.
     void DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount);
-    // An upright textured rectangle, tinted: far cheaper than triangles for the software renderer.
+    // An upright textured rectangle, tinted. At the texture's own size and unmirrored it is a plain copy, the
+    // cheapest thing to draw; otherwise it is drawn as a TextureQuad.
     void DrawTexture(SDL_Texture* texture, const ScreenRect& target, bool flipX, bool flipY, const Color& color);
+    // A texture over any parallelogram (turned, squashed, mirrored, scaled), tinted; only its part inside the
+    // target costs anything. A software target is filled directly: upright quads filtered, turned ones from
+    // the nearest texel.
+    void DrawTextureQuad(SDL_Texture* texture, const TextureQuad& quad, const Color& color);
     void Clear(const Color& color);
 
     // Draws a text block into `rect` (pixels) and returns where the text ended up. `alpha` multiplies the
@@ -88,6 +106,10 @@ public:
     // The size step an SVG drawn `pixels` large is rasterised at (steps of about 19%, at most 4096).
     static int SizeStep(float pixels);
     static constexpr int64_t kEvictAfterFrames = 300;
+    // Text is rendered at most this many pixels tall (its font size) and scaled up beyond.
+    static constexpr float kLargestTextPixels = 512.0f;
+    // Triangles reaching further than this beyond the target are cut to it before they are drawn.
+    static constexpr float kGuardPixels = 4096.0f;
 
 private:
     struct ImageKey {
@@ -106,21 +128,31 @@ private:
         std::weak_ptr<const void> alive;
         int64_t lastUsed = 0;
     };
+    struct FittedText;
+    // Laid out at once, rendered when first drawn: measuring, or text that stays off the target, renders nothing.
     struct TextEntry {
         SDL_Texture* texture = nullptr;
         glm::vec2 size{0.0f};
         int64_t lastUsed = 0;
+        std::shared_ptr<FittedText> pending;  // the layout still to render
     };
-    struct FittedText;
 
     FittedText Fit(const TextBlock& block, Font& font, const ScreenRect& rect);
-    TextEntry& TextTexture(const TextBlock& block, Font& font, const ScreenRect& rect);
+    TextEntry& TextLayoutEntry(const TextBlock& block, Font& font, const ScreenRect& rect);
+    void RenderText(TextEntry& entry, const TextBlock& block, Font& font);
     SDL_Texture* MakeTexture(SDL_Surface* surface);
+    void DestroyTexture(SDL_Texture* texture);
+    // The part of the target drawn on: the output, within the renderer's clip rectangle when one is set.
+    SDL_Rect DrawableRect() const;
     SDL_Texture* CachedImage(const Image& image, ImageKey key, SDL_Surface* (*make)(const Image&, ImageKey),
                              int64_t& counter);
 
     SDL_Renderer* _renderer;
     SDL_Surface* _softwareTarget;
+    // With a software target: each texture's pixels, premultiplied, for drawing quads straight into it.
+    std::unordered_map<SDL_Texture*, std::unique_ptr<SoftwareTexture>> _texturePixels;
+    std::vector<SDL_Vertex> _clippedVertices;
+    std::vector<int> _clippedIndices;
     std::unordered_map<ImageKey, ImageEntry, ImageKeyHash> _images;
     std::unordered_map<std::string, TextEntry> _texts;
     std::vector<std::shared_ptr<Image>> _defaultIcons;

@@ -7,8 +7,6 @@
 
 #include <glm/common.hpp>
 
-#include "engine/render/GraphicsDevice.h"
-
 namespace engine {
 namespace {
 
@@ -31,16 +29,6 @@ bool OnScreen(const glm::vec2* points, int count, glm::ivec2 screen) {
 SDL_Vertex MakeVertex(glm::vec2 pixel, const Color& color, glm::vec2 uv) {
     return SDL_Vertex{
         {pixel.x, pixel.y}, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, {uv.x, uv.y}};
-}
-
-void DrawQuad(GraphicsDevice& device, SDL_Texture* texture, const glm::vec2 corners[4], const glm::vec2 uvs[4],
-              const Color& color) {
-    SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) {
-        vertices[i] = MakeVertex(corners[i], color, uvs[i]);
-    }
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    device.DrawGeometry(texture, vertices, 4, kIndices, 6);
 }
 
 }  // namespace engine

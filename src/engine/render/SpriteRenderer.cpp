@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include <glm/common.hpp>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
@@ -36,53 +35,62 @@ glm::vec2 SpriteRenderer::size() const {
 }
 
 void SpriteRenderer::Render(RenderContext& context) {
-    if (_sprite == nullptr || _color.a <= 0) {
+    if (_sprite == nullptr || !(_color.a > 0)) {
         return;
     }
-    glm::vec2 extent = size();
-    glm::vec2 low = -_pivot * extent;
-    glm::vec2 high = (glm::vec2(1.0f) - _pivot) * extent;
+    // The sprite as a texture quad anchored at the object's position, which is near the screen whenever any
+    // of the sprite shows: a sprite far larger than the screen still lands to the pixel. Dropping z projects
+    // a turn about y as a squash.
     const glm::mat4& world = transform().localToWorldMatrix();
-    glm::vec2 corners[4] = {context.ToScreen(world, {low.x, high.y}), context.ToScreen(world, {high.x, high.y}),
-                            context.ToScreen(world, {high.x, low.y}), context.ToScreen(world, {low.x, low.y})};
-    if (!OnScreen(corners, 4, context.screen)) {
+    const glm::vec2 extent = size();
+    const float ppu = context.pixelsPerUnit;
+    TextureQuad quad;
+    quad.anchor = context.ToScreen(glm::vec3(world[3]));
+    quad.anchorUv = {_pivot.x, 1.0f - _pivot.y};
+    quad.across = glm::vec2(world[0].x, -world[0].y) * (ppu * extent.x);
+    quad.down = glm::vec2(-world[1].x, world[1].y) * (ppu * extent.y);
+    glm::vec2 corners[4];
+    for (int i = 0; i < 4; ++i) {
+        glm::vec2 uv{i == 1 || i == 2 ? 1.0f : 0.0f, i >= 2 ? 1.0f : 0.0f};
+        corners[i] = quad.anchor + quad.across * (uv.x - quad.anchorUv.x) + quad.down * (uv.y - quad.anchorUv.y);
+    }
+    if (!std::isfinite(corners[0].x + corners[0].y + corners[2].x + corners[2].y) ||
+        !OnScreen(corners, 4, context.screen)) {
         return;
     }
-    glm::vec2 drawn{glm::distance(corners[0], corners[1]), glm::distance(corners[0], corners[3])};
-    // Upright (not turned in the plane): a plain copy. A turn about y that mirrors shows as a flip.
+    glm::vec2 drawn{glm::length(quad.across), glm::length(quad.down)};
+    // Upright (not turned in the plane): a turn about y that mirrors shows as a flip.
     constexpr float kUpright = 1e-3f;
-    glm::vec2 across = corners[1] - corners[0];
-    glm::vec2 down = corners[3] - corners[0];
-    if (std::abs(across.y) < kUpright && std::abs(down.x) < kUpright) {
-        glm::vec2 topLeft = glm::min(corners[0], corners[2]);
-        glm::vec2 bottomRight = glm::max(corners[0], corners[2]);
-        glm::ivec2 pixels = glm::ivec2(glm::round(bottomRight - topLeft));
-        _steadyFrames = pixels == _drawnPixels ? _steadyFrames + 1 : 0;
-        _drawnPixels = pixels;
-        SDL_Texture* texture = nullptr;
-        ScreenRect target{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-        if (_steadyFrames >= kSteadyFrames && pixels.x > 0 && pixels.y > 0 &&
-            pixels.x <= GraphicsDevice::kLargestExact && pixels.y <= GraphicsDevice::kLargestExact) {
-            texture = context.device.ExactImageTexture(*_sprite, pixels);
-            target = {std::round(topLeft.x), std::round(topLeft.y), static_cast<float>(pixels.x),
-                      static_cast<float>(pixels.y)};
-        } else {
-            texture = context.device.ImageTexture(*_sprite, drawn);
-        }
+    const bool upright = std::abs(quad.across.y) < kUpright && std::abs(quad.down.x) < kUpright;
+    const glm::vec2 box = glm::round(glm::abs(corners[2] - corners[0]));
+    const float largest = static_cast<float>(GraphicsDevice::kLargestExact);
+    const bool exactSize = upright && box.x <= largest && box.y <= largest;
+    const glm::ivec2 pixels = exactSize ? glm::ivec2(box) : glm::ivec2(0);
+    _steadyFrames = exactSize && pixels == _drawnPixels ? _steadyFrames + 1 : 0;
+    _drawnPixels = pixels;
+    if (_steadyFrames >= kSteadyFrames && pixels.x > 0 && pixels.y > 0) {
+        SDL_Texture* texture = context.device.ExactImageTexture(*_sprite, pixels);
         if (texture != nullptr) {
-            context.device.DrawTexture(texture, target, _flipX != (across.x < 0), _flipY != (down.y < 0), _color);
+            glm::vec2 topLeft = glm::round(glm::min(corners[0], corners[2]));
+            ScreenRect target{topLeft.x, topLeft.y, static_cast<float>(pixels.x), static_cast<float>(pixels.y)};
+            context.device.DrawTexture(texture, target, _flipX != (quad.across.x < 0), _flipY != (quad.down.y < 0),
+                                       _color);
         }
         return;
     }
-    _steadyFrames = 0;
     SDL_Texture* texture = context.device.ImageTexture(*_sprite, drawn);
     if (texture == nullptr) {
         return;
     }
-    float u0 = _flipX ? 1.0f : 0.0f;
-    float v0 = _flipY ? 1.0f : 0.0f;
-    glm::vec2 uvs[4] = {{u0, v0}, {1 - u0, v0}, {1 - u0, 1 - v0}, {u0, 1 - v0}};
-    DrawQuad(context.device, texture, corners, uvs, _color);
+    if (_flipX) {
+        quad.anchorUv.x = 1.0f - quad.anchorUv.x;
+        quad.across = -quad.across;
+    }
+    if (_flipY) {
+        quad.anchorUv.y = 1.0f - quad.anchorUv.y;
+        quad.down = -quad.down;
+    }
+    context.device.DrawTextureQuad(texture, quad, _color);
 }
 
 }  // namespace engine

@@ -134,6 +134,111 @@ TEST(RenderingTest, FlipMirrorsTheImageAndThePivotSitsAtThePosition) {
     EXPECT_EQ(RenderTestScene::Rgb(pivoted, 105, 50), 0xFF0000u);
 }
 
+// Channels within 2 of each other: blending rounds.
+::testing::AssertionResult CloseColours(uint32_t drawn, uint32_t expected) {
+    for (int shift : {0, 8, 16}) {
+        if (std::abs(static_cast<int>((drawn >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) > 2) {
+            return ::testing::AssertionFailure() << std::hex << drawn << " instead of " << expected;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(RenderingTest, TurnedSpritesCoverThePixelsWhoseCentreIsInTheirTurnedQuad) {
+    for (float degrees : {90.0f, 180.0f, -90.0f, 30.0f, 45.0f, -60.0f}) {
+        RenderTestScene world;
+        GameObject& object = world.Object("card");
+        auto& sprite = object.AddComponent<SpriteRenderer>();
+        sprite.SetSprite(RenderTestScene::Solid(kWhite));
+        sprite.SetSize({4, 2});  // 40 × 20 pixels
+        object.transform().SetEulerAngles({0, 0, degrees});
+        Picture frame = world.Frame();
+        const float turn = glm::radians(degrees);
+        int holes = 0;
+        int spills = 0;
+        for (int y = 0; y < RenderTestScene::kHeight; ++y) {
+            for (int x = 0; x < RenderTestScene::kWidth; ++x) {
+                // The pixel centre in the sprite's own frame, in pixels (y up).
+                glm::vec2 centre{x + 0.5f - 100, 50 - (y + 0.5f)};
+                glm::vec2 local{centre.x * std::cos(turn) + centre.y * std::sin(turn),
+                                -centre.x * std::sin(turn) + centre.y * std::cos(turn)};
+                // Centres within a hundredth of a pixel of an edge may go either way.
+                constexpr float kEdge = 0.01f;
+                bool inside = std::abs(local.x) < 20 - kEdge && std::abs(local.y) < 10 - kEdge;
+                bool outside = std::abs(local.x) > 20 + kEdge || std::abs(local.y) > 10 + kEdge;
+                bool lit = RenderTestScene::Rgb(frame, x, y) == 0xFFFFFFu;
+                holes += inside && !lit ? 1 : 0;
+                spills += outside && RenderTestScene::Rgb(frame, x, y) != 0 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(holes, 0) << degrees << "°";
+        EXPECT_EQ(spills, 0) << degrees << "°";
+    }
+}
+
+TEST(RenderingTest, TurnedAndMirroredSpritesShowTheirImageTheRightWayRoundAndTinted) {
+    struct Case {
+        const char* name;
+        float turn;  // degrees about z
+        glm::vec3 scale;
+        bool flipX;
+        Color color;
+        int frames;                          // 31: long enough to be drawn as an exact copy
+        uint32_t above, below, left, right;  // 10 pixels from the centre; 1 where a side doesn't matter
+    };
+    const Color white = Color::White();
+    const Case cases[] = {
+        {"upright", 0, {1, 1, 1}, false, white, 1, 1, 1, 0xFF0000u, 0x0000FFu},
+        {"turned a quarter", 90, {1, 1, 1}, false, white, 1, 0x0000FFu, 0xFF0000u, 1, 1},
+        {"turned half", 180, {1, 1, 1}, false, white, 1, 1, 1, 0x0000FFu, 0xFF0000u},
+        {"mirrored by scale, turned a quarter", 90, {-1, 1, 1}, false, white, 1, 0xFF0000u, 0x0000FFu, 1, 1},
+        {"flipped, turned a quarter", 90, {1, 1, 1}, true, white, 1, 0xFF0000u, 0x0000FFu, 1, 1},
+        {"mirrored by scale, steady", 0, {-1, 1, 1}, false, white, 31, 1, 1, 0x0000FFu, 0xFF0000u},
+        {"flipped, steady", 0, {1, 1, 1}, true, white, 31, 1, 1, 0x0000FFu, 0xFF0000u},
+        {"tinted, turned", 30, {1, 1, 1}, false, {0.5f, 1, 1, 1}, 1, 1, 1, 0x800000u, 0x0000FFu},
+        {"half faded, turned", 30, {1, 1, 1}, false, {1, 1, 1, 0.5f}, 1, 1, 1, 0x800000u, 0x000080u},
+    };
+    for (const Case& c : cases) {
+        RenderTestScene world;
+        GameObject& object = world.Object("halves");
+        auto& sprite = object.AddComponent<SpriteRenderer>();
+        sprite.SetSprite(RenderTestScene::Halves(kRed, kBlue));
+        sprite.SetSize({4, 4});
+        sprite.SetFlipX(c.flipX);
+        sprite.SetColor(c.color);
+        object.transform().SetLocalScale(c.scale);
+        object.transform().SetEulerAngles({0, 0, c.turn});
+        world.engine().RunFrames(c.frames - 1);
+        Picture frame = world.Frame();
+        const std::pair<glm::ivec2, uint32_t> probes[] = {
+            {{100, 40}, c.above}, {{100, 60}, c.below}, {{90, 50}, c.left}, {{110, 50}, c.right}};
+        for (const auto& [at, expected] : probes) {
+            if (expected != 1) {
+                EXPECT_TRUE(CloseColours(RenderTestScene::Rgb(frame, at.x, at.y), expected))
+                    << c.name << " at (" << at.x << ", " << at.y << ")";
+            }
+        }
+    }
+}
+
+TEST(RenderingTest, TurnedSpritesSortWithCopiedOnes) {
+    RenderTestScene world;
+    auto& copied = world.Object("copied").AddComponent<SpriteRenderer>();
+    copied.SetSprite(RenderTestScene::Solid(kRed));
+    copied.SetSize({2, 2});
+    GameObject& turnedObject = world.Object("turned");
+    turnedObject.transform().SetEulerAngles({0, 0, 45});
+    auto& turned = turnedObject.AddComponent<SpriteRenderer>();
+    turned.SetSprite(RenderTestScene::Solid(kBlue));
+    turned.SetSize({2, 2});
+    world.engine().RunFrames(30);  // the upright sprite is now copied at its exact size
+    for (int32_t turnedOrder : {1, -1}) {
+        turned.SetSortingOrder(turnedOrder);
+        EXPECT_EQ(RenderTestScene::Rgb(world.Frame(), 100, 50), turnedOrder > 0 ? 0x0000FFu : 0xFF0000u)
+            << "turned sprite's order " << turnedOrder;
+    }
+}
+
 TEST(RenderingTest, TheCameraDrawsOnlyTheLayersInItsMask) {
     RenderTestScene world;
     GameObject& object = world.Object("hidden");
