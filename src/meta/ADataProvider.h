@@ -32,8 +32,11 @@ public:
 
     const std::shared_ptr<AEntryDatabase>& Database() const { return _database; }
     void SetDatabase(std::shared_ptr<AEntryDatabase> database) { _database = std::move(database); }
-    std::vector<std::string> GetAllEntries() const { return _database->GetAllEntries(); }
-    bool HasEntry(const std::string& name) const { return _database->HasEntry(name); }
+    // Without a database there are no names.
+    std::vector<std::string> GetAllEntries() const {
+        return _database != nullptr ? _database->GetAllEntries() : std::vector<std::string>{};
+    }
+    bool HasEntry(const std::string& name) const { return _database != nullptr && _database->HasEntry(name); }
 
     const T& GetData(const std::string& name) const {
         const ItemDefinition* item = Find(name);
@@ -56,7 +59,9 @@ public:
             return;
         }
         std::vector<std::string> names = _database->GetAllEntries();
-        auto listed = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) != names.end(); };
+        auto listed = [&](const std::string& name) {
+            return std::find(names.begin(), names.end(), name) != names.end();
+        };
         std::erase_if(_entries, [&](const ItemDefinition& item) { return !listed(item._name); });
         std::vector<std::string> surviving;
         for (const auto& item : _entries) {

@@ -25,8 +25,11 @@ void ContentUnlockManager::Unlock(const std::string& tag) {
     if (IsUnlocked(tag)) {
         return;
     }
-    _data->Items.push_back(tag);
-    _serializer->Save(*_data, Filename);
+    // Saved before it counts as owned: after a failed save the id is still new, so a retry saves it.
+    ContentUnlockManagerData changed = *_data;
+    changed.Items.push_back(tag);
+    _serializer->Save(changed, Filename);
+    _data = std::move(changed);
     _onUnclocked.OnNext(tag);
 }
 

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/di/IDisposableService.h"
-#include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "meta/BinarySerializer.h"
 #include "meta/IPaymentService.h"
@@ -22,7 +21,7 @@ public:
     PaymentService(const PaymentService&) = delete;
     PaymentService& operator=(const PaymentService&) = delete;
 
-    // Loads the saved balances (or starts both at 0) and writes the file back at once.
+    // Loads the saved balances (or starts both at 0) and writes the file back at once, unless it could not be read.
     void Construct(std::shared_ptr<BinarySerializer> serializer);
 
     engine::IReadOnlyReactiveProperty<int32_t>& GetCurrency(ECurrencyType type) override;
@@ -34,13 +33,14 @@ public:
 
 private:
     engine::ReactiveProperty<int32_t>& Balance(ECurrencyType type) const;
+    // Saves the new balance, then announces it; a failed save throws and changes nothing.
     void SetBalance(ECurrencyType type, int64_t balance);
-    void Save();
 
     std::shared_ptr<BinarySerializer> _serializer;
     std::map<ECurrencyType, std::unique_ptr<engine::ReactiveProperty<int32_t>>> _currencies;
+    // What the file holds: every balance, in the file's order.
     PaymentServiceData _data;
-    engine::CompositeDisposable _disposables;
+    bool _saving = false;
 };
 
 }  // namespace clamber

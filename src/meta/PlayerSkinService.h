@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/reactive/ReactiveProperty.h"
@@ -21,8 +22,9 @@ public:
     PlayerSkinService(const PlayerSkinService&) = delete;
     PlayerSkinService& operator=(const PlayerSkinService&) = delete;
 
-    // Wears the saved skin, or the database's first one. A saved id the database no longer has throws
-    // "Can't find entry for id <id>", as does an empty database.
+    // Wears the saved skin, or the database's first one. A saved id the database no longer has is logged and the
+    // base skin worn (the first one when there is no base skin), leaving the file as it is; nothing counts as
+    // chosen then. An empty database throws.
     void Construct(std::shared_ptr<BinarySerializer> serializer, std::shared_ptr<SkinShopDatabase> database);
 
     engine::IReadOnlyReactiveProperty<std::shared_ptr<PlayerSkin>>& CurrentSkin() override { return _currentSkin; }
@@ -31,6 +33,8 @@ public:
     void RemovePreviewSkin() override;
 
 private:
+    const SkinShopDatabase::Entry* FindEntry(const std::string& id) const;
+
     std::shared_ptr<BinarySerializer> _serializer;
     std::shared_ptr<SkinShopDatabase> _database;
     engine::ReactiveProperty<std::shared_ptr<PlayerSkin>> _currentSkin;

@@ -48,13 +48,15 @@ SkinShopRules::EPurchaseResult SkinShopRules::Buy(const SkinState& state, IPayme
     if (state.starLocked) {
         return EPurchaseResult::NotEnoughStars;
     }
+    if (entry.Price() > 0 && payment.GetCurrency(ECurrencyType::Coins).Value() < entry.Price()) {
+        return EPurchaseResult::NotEnoughMoney;
+    }
+    // Unlocked before it is paid for: when the unlock can't be saved nothing is taken, and when the payment
+    // can't be, the player owns the skin without having paid. Never the other way round.
+    unlocks.Unlock(entry.Skin()->Id());
     if (entry.Price() > 0) {
-        if (payment.GetCurrency(ECurrencyType::Coins).Value() < entry.Price()) {
-            return EPurchaseResult::NotEnoughMoney;
-        }
         payment.DecreaseCurrency(ECurrencyType::Coins, entry.Price());
     }
-    unlocks.Unlock(entry.Skin()->Id());
     skins.SetSkin(entry.Skin());
     return EPurchaseResult::Bought;
 }

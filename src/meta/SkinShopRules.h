@@ -33,7 +33,8 @@ public:
     static std::vector<SkinState> Evaluate(const SkinShopDatabase& database, IContentUnlockManager& unlocks,
                                            int32_t totalStars);
 
-    // Buys a skin not owned yet and wears it; an owned one is only worn. Refusals change nothing.
+    // Buys a skin not owned yet and wears it; an owned one is only worn. Refusals change nothing. A save that fails
+    // throws GameError: a failed unlock takes no coins, a failed payment leaves the skin owned and unpaid.
     static EPurchaseResult Buy(const SkinState& state, IPaymentService& payment, IContentUnlockManager& unlocks,
                                IPlayerSkinService& skins);
 

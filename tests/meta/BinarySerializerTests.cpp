@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "RecordDump.h"
 #include "ReferenceProgram.h"
@@ -94,7 +97,8 @@ TEST_F(BinarySerializerTest, KeysAreFileNamesSideBySide) {
 TEST_F(BinarySerializerTest, KeysThatCouldLeaveTheFolderAreRefused) {
     for (std::string key :
          {std::string(""), std::string("."), std::string(".."), std::string("../Skin"), std::string("a/b"),
-          std::string("a\\b"), std::string("a\0b", 3), std::string("Skin.tmp"), std::string("Skin.corrupt")}) {
+          std::string("a\\b"), std::string("a\0b", 3), std::string(".DS_Store"), std::string("Skin.tmp"),
+          std::string("Skin.corrupt"), std::string("Skin.corrupt.2"), std::string("Skin.unreadable.1")}) {
         EXPECT_THROW(serializer.GetFilePath(key), engine::GameError) << key;
         EXPECT_THROW(serializer.Save(YoungModeServiceData{1}, key), engine::GameError) << key;
         EXPECT_THROW(serializer.Load<YoungModeServiceData>(key), engine::GameError) << key;
@@ -117,19 +121,122 @@ TEST_F(BinarySerializerTest, DamagedFilesAreKeptAsideAndLoadAsMissing) {
         {"an oversized file", std::string(BinarySerializer::kMaxFileSize + 1, '\0'), "more than any save holds"},
     };
     serializer.Save(YoungModeServiceData{1}, "YoungMode");
+    int kept = 0;
     for (const Case& c : cases) {
         WriteFileBytes(folder / "YoungMode", c.bytes);
         engine::LogCapture log;
-        EXPECT_EQ(serializer.Load<YoungModeServiceData>("YoungMode"), YoungModeServiceData{}) << c.what;
+        BinarySerializer::LoadedRecord<YoungModeServiceData> loaded =
+            serializer.TryLoad<YoungModeServiceData>("YoungMode");
+        EXPECT_EQ(loaded.record, YoungModeServiceData{}) << c.what;
+        EXPECT_EQ(loaded.result, BinarySerializer::ELoadResult::Damaged) << c.what;
         EXPECT_FALSE(serializer.HasSaved("YoungMode")) << c.what;
         ASSERT_EQ(log.lines().size(), 1u) << c.what;
         EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
         EXPECT_NE(log.lines()[0].text.find("YoungMode"), std::string::npos) << log.lines()[0].text;
         EXPECT_NE(log.lines()[0].text.find(c.reason), std::string::npos) << log.lines()[0].text;
-        EXPECT_EQ(ReadFileBytes(folder / "YoungMode.corrupt"), c.bytes) << "the latest damaged file is kept";
+        std::string aside = "YoungMode.corrupt." + std::to_string(++kept);
+        EXPECT_NE(log.lines()[0].text.find("kept aside as " + aside), std::string::npos) << log.lines()[0].text;
+    }
+    for (int n = 1; n <= kept; ++n) {
+        EXPECT_EQ(ReadFileBytes(folder / ("YoungMode.corrupt." + std::to_string(n))), cases[n - 1].bytes)
+            << "every damaged file is kept, not only the latest";
     }
     serializer.Save(YoungModeServiceData{8}, "YoungMode");
     EXPECT_EQ(serializer.Load<YoungModeServiceData>("YoungMode").Age, 8);
+}
+
+TEST_F(BinarySerializerTest, OnlyTheLatestKeptCopiesOfAKeyStay) {
+    const size_t damages = BinarySerializer::kMaxKeptAside + 2;
+    for (size_t n = 1; n <= damages; ++n) {
+        fs::create_directories(folder);
+        WriteFileBytes(folder / "Skin", "damage " + std::to_string(n));
+        engine::LogCapture log;
+        serializer.Load<PlayerSkinServiceData>("Skin");
+        EXPECT_EQ(LogHas(log, engine::LogLevel::Warning, "the oldest of more than 5 kept copies of Skin"),
+                  n > BinarySerializer::kMaxKeptAside);
+    }
+    std::vector<std::string> expected;
+    for (size_t n = damages - BinarySerializer::kMaxKeptAside + 1; n <= damages; ++n) {
+        expected.push_back("Skin.corrupt." + std::to_string(n));
+    }
+    EXPECT_EQ(FilesInFolder(), expected);
+    EXPECT_EQ(ReadFileBytes(folder / expected.back()), "damage " + std::to_string(damages));
+}
+
+TEST_F(BinarySerializerTest, AFileThatCanNotBeReadIsLeftAloneUntilTheNextSaveKeepsItAside) {
+    TemporaryFolder elsewhere;
+    std::string elsewhereSave = engine::NrbfEncode(YoungModeServiceData{44}, {BinarySerializer::kRecordLibrary});
+    WriteFileBytes(elsewhere.path() / "YoungMode", elsewhereSave);
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> plant;
+        const char* reason;
+    } cases[] = {
+        {"a folder", [](const fs::path& path) { fs::create_directories(path / "inside"); }, "it is a folder"},
+        {"a link to a save elsewhere",
+         [&](const fs::path& path) { fs::create_symlink(elsewhere.path() / "YoungMode", path); },
+         "it is a symbolic link, which is never followed"},
+        {"a file without permission to read it",
+         [](const fs::path& path) {
+             WriteFileBytes(path, "private");
+             fs::permissions(path, fs::perms::none);
+         },
+         "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder data;
+        BinarySerializer serializer(data.path());
+        fs::path path = serializer.GetFilePath("YoungMode");
+        fs::create_directories(serializer.GetDirectoryPath());
+        c.plant(path);
+        if (c.reason == std::string_view("Permission denied") && ::access(path.c_str(), R_OK) == 0) {
+            continue;  // run as root, which reads anything
+        }
+        engine::LogCapture log;
+        BinarySerializer::LoadedRecord<YoungModeServiceData> loaded =
+            serializer.TryLoad<YoungModeServiceData>("YoungMode");
+        EXPECT_EQ(loaded.result, BinarySerializer::ELoadResult::Unreadable);
+        EXPECT_EQ(loaded.record, YoungModeServiceData{});
+        EXPECT_TRUE(LogHas(log, engine::LogLevel::Error, "Can't read " + path.string() + ": " + c.reason))
+            << (log.lines().empty() ? "" : log.lines()[0].text);
+        EXPECT_TRUE(serializer.HasSaved("YoungMode")) << "an unreadable file is not a missing one";
+        fs::file_type type = fs::symlink_status(path).type();
+
+        serializer.Save(YoungModeServiceData{5}, "YoungMode");
+        EXPECT_EQ(fs::symlink_status(serializer.GetDirectoryPath() / "YoungMode.unreadable.1").type(), type)
+            << "the unreadable file is kept aside as it was";
+        EXPECT_EQ(serializer.Load<YoungModeServiceData>("YoungMode").Age, 5);
+        serializer.Save(YoungModeServiceData{6}, "YoungMode");
+        EXPECT_FALSE(fs::exists(serializer.GetDirectoryPath() / "YoungMode.unreadable.2"))
+            << "a file this run wrote is replaced as usual";
+    }
+    EXPECT_TRUE(ReadFileBytes(elsewhere.path() / "YoungMode") == elsewhereSave) << "nothing followed the link";
+}
+
+TEST_F(BinarySerializerTest, ASaveNeverWritesThroughALinkPlantedAsItsTemporaryFile) {
+    TemporaryFolder elsewhere;
+    WriteFileBytes(elsewhere.path() / "victim", "precious");
+    fs::create_directories(folder);
+    fs::create_symlink(elsewhere.path() / "victim", folder / "YoungMode.tmp");
+    serializer.Save(YoungModeServiceData{3}, "YoungMode");
+    EXPECT_EQ(ReadFileBytes(elsewhere.path() / "victim"), "precious");
+    EXPECT_EQ(serializer.Load<YoungModeServiceData>("YoungMode").Age, 3);
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"YoungMode"});
+}
+
+TEST_F(BinarySerializerTest, RepairsMadeOnLoadingAreLoggedAsWarnings) {
+    fs::create_directories(folder);
+    fs::copy_file(fs::path(CLAMBER_SOURCE_DIR) / "tests/fixtures/nrbf/BoughtItems.nulls.nrbf", folder / "BoughtItems");
+    engine::LogCapture log;
+    BinarySerializer::LoadedRecord<ContentUnlockManagerData> loaded =
+        serializer.TryLoad<ContentUnlockManagerData>("BoughtItems");
+    EXPECT_EQ(loaded.result, BinarySerializer::ELoadResult::Loaded);
+    EXPECT_EQ(loaded.record.Items, (std::vector<std::string>{"skin_fox", "skin_owl", "skin_cat"}))
+        << "every purchase stays";
+    EXPECT_TRUE(LogHas(log, engine::LogLevel::Warning,
+                       "Save file BoughtItems was repaired on loading: Items[1]: null element dropped"));
+    EXPECT_TRUE(LogHas(log, engine::LogLevel::Warning, "Items[3]: 2 null elements dropped"));
 }
 
 TEST_F(BinarySerializerTest, AFailedWriteLeavesTheOldFileAndReachesTheCaller) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EconomyFixture.h"
+#include "engine/core/GameError.h"
 #include "meta/ContentUnlockManager.h"
 #include "meta/SaveService.h"
 
@@ -36,6 +37,19 @@ TEST_F(ContentUnlockManagerTest, AnIdIsOwnedOnceAndAnnouncedOnce) {
     manager.Unlock("skin_fox");
     manager.Unlock("skin_owl");
     EXPECT_TRUE(manager.IsUnlocked("skin_fox"));
+    EXPECT_EQ(Saved(), (std::vector<std::string>{"skin_fox", "skin_owl"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"skin_fox", "skin_owl"}));
+}
+
+TEST_F(ContentUnlockManagerTest, AnUnlockThatCanNotBeSavedStaysNewSoARetrySavesIt) {
+    manager.Unlock("skin_fox");
+    fixture.RefuseSaves("BoughtItems");
+    EXPECT_THROW(manager.Unlock("skin_owl"), engine::GameError);
+    EXPECT_FALSE(manager.IsUnlocked("skin_owl"));
+    EXPECT_EQ(heard, std::vector<std::string>{"skin_fox"});
+
+    fixture.AllowSaves("BoughtItems");
+    manager.Unlock("skin_owl");
     EXPECT_EQ(Saved(), (std::vector<std::string>{"skin_fox", "skin_owl"}));
     EXPECT_EQ(heard, (std::vector<std::string>{"skin_fox", "skin_owl"}));
 }

@@ -51,6 +51,8 @@ TEST(DataProviderTest, UpdateEntriesKeepsSurvivorsThenAddsNewNamesInDatabaseOrde
     prices.SetDatabase(nullptr);
     prices.UpdateEntries();
     EXPECT_TRUE(prices.entries().empty()) << "no database, no entries";
+    EXPECT_TRUE(prices.GetAllEntries().empty()) << "no database, no names";
+    EXPECT_FALSE(prices.HasEntry("a"));
 }
 
 struct TaggedNumber : ITaggedObject<int32_t> {

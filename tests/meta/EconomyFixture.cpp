@@ -46,6 +46,18 @@ std::shared_ptr<SkinShopDatabase> EconomyFixture::MakeShop(const std::vector<Sho
     return shop;
 }
 
+void EconomyFixture::RefuseSaves(std::string_view key) const {
+    std::filesystem::path temporary = FileOf(key);
+    temporary += ".tmp";
+    std::filesystem::create_directories(temporary / "in the way");
+}
+
+void EconomyFixture::AllowSaves(std::string_view key) const {
+    std::filesystem::path temporary = FileOf(key);
+    temporary += ".tmp";
+    std::filesystem::remove_all(temporary);
+}
+
 std::string EconomyFixture::WriteAsset(const std::string& name, const std::string& text) {
     std::filesystem::path folder = data.path() / "assets";
     std::filesystem::create_directories(folder);

@@ -32,6 +32,10 @@ public:
     // Entries name their skins by id; the first should be "skin_base".
     std::shared_ptr<SkinShopDatabase> MakeShop(const std::vector<ShopEntry>& entries);
     std::filesystem::path FileOf(std::string_view key) const { return serializer->GetFilePath(key); }
+    // Makes every save of `key` fail, as a full disk would, until AllowSaves: a folder stands where the save's
+    // temporary file must go.
+    void RefuseSaves(std::string_view key) const;
+    void AllowSaves(std::string_view key) const;
 
     TemporaryFolder data;
     std::shared_ptr<BinarySerializer> serializer;

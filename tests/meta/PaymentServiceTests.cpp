@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -53,6 +54,38 @@ TEST_F(PaymentServiceTest, EveryChangeIsOnDiskBeforeOtherSubscribersHearIt) {
     subscription.Dispose();
 
     EXPECT_EQ(Create()->GetCurrency(ECurrencyType::Coins).Value(), -10) << "a new run reads the saved balance";
+}
+
+TEST_F(PaymentServiceTest, AChangeThatCanNotBeSavedChangesNothing) {
+    auto wallet = Create();
+    wallet->IncreaseCurrency(ECurrencyType::Coins, 100);
+    std::vector<int32_t> heard;
+    engine::Disposable subscription =
+        wallet->GetCurrency(ECurrencyType::Coins).Subscribe([&](const int32_t& coins) { heard.push_back(coins); });
+    fixture.RefuseSaves("Currencies");
+    EXPECT_THROW(wallet->IncreaseCurrency(ECurrencyType::Coins, 50), engine::GameError);
+    EXPECT_THROW(wallet->DecreaseCurrency(ECurrencyType::Coins, 30), engine::GameError);
+    EXPECT_EQ(wallet->GetCurrency(ECurrencyType::Coins).Value(), 100);
+    EXPECT_EQ(Saved(), Wallet(0, 100));
+    EXPECT_EQ(heard, std::vector<int32_t>{100}) << "nobody hears of a change that did not happen";
+
+    fixture.AllowSaves("Currencies");
+    wallet->IncreaseCurrency(ECurrencyType::Coins, 50);
+    EXPECT_EQ(heard, (std::vector<int32_t>{100, 150}));
+    EXPECT_EQ(Saved(), Wallet(0, 150));
+    subscription.Dispose();
+}
+
+TEST_F(PaymentServiceTest, AWalletThatCanNotBeReadIsNotWrittenOverUntilABalanceChanges) {
+    // A folder where the file belongs reads as an I/O error would.
+    std::filesystem::create_directories(fixture.FileOf("Currencies") / "inside");
+    auto wallet = Create();
+    EXPECT_EQ(wallet->GetCurrency(ECurrencyType::Coins).Value(), 0);
+    EXPECT_TRUE(std::filesystem::exists(fixture.FileOf("Currencies") / "inside")) << "the start wrote over it";
+
+    wallet->IncreaseCurrency(ECurrencyType::Coins, 5);
+    EXPECT_EQ(Saved(), Wallet(0, 5));
+    EXPECT_TRUE(std::filesystem::exists(fixture.serializer->GetDirectoryPath() / "Currencies.unreadable.1" / "inside"));
 }
 
 TEST_F(PaymentServiceTest, RefusedChangesLeaveBalanceAndFileAlone) {

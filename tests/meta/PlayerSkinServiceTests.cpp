@@ -6,6 +6,7 @@
 
 #include "EconomyFixture.h"
 #include "engine/core/GameError.h"
+#include "engine/core/Log.h"
 #include "meta/PlayerSkinService.h"
 
 namespace clamber::testing {
@@ -56,15 +57,28 @@ TEST_F(PlayerSkinServiceTest, AChosenSkinOutlivesPreviewsAndRuns) {
     EXPECT_EQ(Worn(*nextRun), "skin_fox") << "the saved skin counts as chosen";
 }
 
-TEST_F(PlayerSkinServiceTest, BadSkinsAreRefused) {
+TEST_F(PlayerSkinServiceTest, ASavedSkinTheDatabaseNoLongerHasFallsBackToTheBaseSkinAndStaysSaved) {
     fixture.serializer->Save(PlayerSkinServiceData{"skin_gone"}, "Skin");
-    try {
-        Create();
-        FAIL() << "a removed skin was accepted";
-    } catch (const engine::GameError& error) {
-        EXPECT_STREQ(error.what(), "Can't find entry for id skin_gone");
-    }
+    engine::LogCapture log;
+    auto service = Create();
+    EXPECT_EQ(Worn(*service), "skin_base");
+    EXPECT_TRUE(LogHas(log, engine::LogLevel::Warning, "skin_gone is not in the skin database; wearing skin_base"));
+    EXPECT_EQ(fixture.serializer->Load<PlayerSkinServiceData>("Skin").Skin, "skin_gone")
+        << "the file keeps the id until the player chooses";
+    service->SetPreviewSkin(Skin("skin_owl"));
+    service->RemovePreviewSkin();
+    EXPECT_EQ(Worn(*service), "skin_base") << "the removed skin is not a choice to return to";
+    service->SetSkin(Skin("skin_fox"));
+    EXPECT_EQ(fixture.serializer->Load<PlayerSkinServiceData>("Skin").Skin, "skin_fox");
 
+    // Without a base skin the first one is worn.
+    fixture.serializer->Save(PlayerSkinServiceData{"skin_gone"}, "Skin");
+    PlayerSkinService withoutBase;
+    withoutBase.Construct(fixture.serializer, fixture.MakeShop({{"skin_first"}, {"skin_fox", 100}}));
+    EXPECT_EQ(Worn(withoutBase), "skin_first");
+}
+
+TEST_F(PlayerSkinServiceTest, BadSkinsAreRefused) {
     fixture.serializer->Save(PlayerSkinServiceData{""}, "Skin");
     auto service = Create();
     EXPECT_EQ(Worn(*service), "skin_first") << "an empty id means nothing was chosen";

@@ -41,6 +41,15 @@ ReferenceProgram::Result ReferenceProgram::Dump(const std::filesystem::path& fil
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
+bool LogHas(const engine::LogCapture& log, engine::LogLevel level, std::string_view part) {
+    for (const engine::LogLine& line : log.lines()) {
+        if (line.level == level && line.text.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TemporaryFolder::TemporaryFolder() {
     static std::atomic<int> counter{0};
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();

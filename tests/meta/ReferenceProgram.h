@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
 
 namespace clamber::testing {
 
@@ -39,6 +42,9 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// Whether a captured line of this level holds `part`.
+bool LogHas(const engine::LogCapture& log, engine::LogLevel level, std::string_view part);
 
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);

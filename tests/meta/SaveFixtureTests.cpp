@@ -1,7 +1,8 @@
 // Every fixture under tests/fixtures/nrbf was written by the runtime's own binary formatter (tools/nrbf-reference)
-// together with a dump of the record it holds. Our reader must read each to that record, our writer must write the
-// record back in a form the standard reader reads to the same record, and byte for byte as the standard writer did
-// wherever the fixture holds the record as the game builds it.
+// together with a dump of the record it holds (a few then damaged on purpose, and dumped as our reader repairs
+// them). Our reader must read each to that record, our writer must write the record back in a form the standard
+// reader reads to the same record, and byte for byte as the standard writer did wherever the fixture holds the
+// record as the game builds it.
 #include <gtest/gtest.h>
 
 #include <algorithm>

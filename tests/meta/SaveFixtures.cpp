@@ -28,7 +28,8 @@ std::vector<SaveFixture> AllFixtures() {
 }
 
 bool IsAsTheGameWritesIt(const SaveFixture& fixture) {
-    return fixture.variant != "grown" && fixture.variant != "shared";
+    constexpr std::string_view kOtherForms[] = {"grown", "shared", "intenum", "nulls", "badutf8"};
+    return std::find(std::begin(kOtherForms), std::end(kOtherForms), fixture.variant) == std::end(kOtherForms);
 }
 
 std::string TestNameOf(const SaveFixture& fixture) {

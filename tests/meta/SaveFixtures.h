@@ -20,7 +20,9 @@ void PrintTo(const SaveFixture& fixture, std::ostream* out);
 std::vector<SaveFixture> AllFixtures();
 
 // Whether the fixture holds its record exactly as our writer writes it. Lists grown item by item ("grown") keep
-// spare capacity, and a "shared" fixture refers to one object twice; our writer does neither.
+// spare capacity, and a "shared" fixture refers to one object twice; our writer does neither. The others hold what
+// other writers leave: enumerations as plain numbers ("intenum"), and what our reader repairs, so that their dumps
+// show the repaired record: null elements of a list of strings ("nulls"), ill-formed UTF-8 ("badutf8").
 bool IsAsTheGameWritesIt(const SaveFixture& fixture);
 
 // A name for a parameterised test.

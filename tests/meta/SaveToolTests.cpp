@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 #include <sstream>
 
 #include "RecordJson.h"
@@ -12,6 +16,8 @@
 
 namespace clamber::testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct ToolRun {
     int code;
@@ -102,30 +108,134 @@ TEST(SaveTool, DatesMayBeGivenAsText) {
     EXPECT_EQ(record.UpdateTime, (engine::DateTime{638448479401234567, engine::DateTimeKind::Local}));
 }
 
+// Lowers the largest file this process may write, so that a write fails part way as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &_saved);
+        // Past the limit a write fails with EFBIG instead of the process being killed.
+        _savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = _saved;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &_saved);
+        std::signal(SIGXFSZ, _savedSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit _saved{};
+    void (*_savedSignal)(int) = nullptr;
+};
+
+TEST(SaveTool, EncodeReplacesItsOutputWholeOrNotAtAll) {
+    TemporaryFolder folder;
+    fs::path out = folder.path() / "YoungMode";
+    std::string old = engine::NrbfEncode(YoungModeServiceData{30}, {BinarySerializer::kRecordLibrary});
+    WriteFileBytes(out, old);
+    WriteFileBytes(folder.path() / "record.json", R"({"Age": 12})");
+    std::vector<std::string> encode = {"encode", "YoungMode", (folder.path() / "record.json").string(), out.string()};
+    ToolRun failed;
+    {
+        FileSizeLimit limit(16);
+        failed = RunTool(encode);
+    }
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_NE(failed.err.find("Can't write " + out.string() + ".tmp: File too large"), std::string::npos) << failed.err;
+    EXPECT_TRUE(ReadFileBytes(out) == old) << "a write that fails part way leaves the old file whole";
+    EXPECT_FALSE(fs::exists(out.string() + ".tmp"));
+
+    ToolRun done = RunTool(encode);
+    ASSERT_EQ(done.code, 0) << done.err;
+    EXPECT_EQ(engine::NrbfDecode<YoungModeServiceData>(engine::AsBytes(ReadFileBytes(out))).Age, 12);
+}
+
 TEST(SaveTool, CheckReportsEveryFileOfAFolder) {
     TemporaryFolder data;
     BinarySerializer serializer(data.path());
+    fs::path folder = serializer.GetDirectoryPath();
     serializer.Save(YoungModeServiceData{12}, "YoungMode");
     serializer.Save(LevelMetaData{1, 2}, "Meta_Snow_2");
-    WriteFileBytes(serializer.GetFilePath("Skin"), "junk");
-    WriteFileBytes(serializer.GetDirectoryPath() / "Roadmaps.tmp", "half");
-    std::vector<FileCheck> checks = CheckGameDataFolder(serializer.GetDirectoryPath());
-    ASSERT_EQ(checks.size(), 4u);
-    EXPECT_EQ(checks[0].name, "Meta_Snow_2");
-    EXPECT_EQ(checks[0].status, FileCheck::Status::Ok);
-    EXPECT_EQ(checks[0].detail, "LevelMetaData");
-    EXPECT_EQ(checks[1].name, "Roadmaps.tmp");
-    EXPECT_EQ(checks[1].status, FileCheck::Status::Skipped);
-    EXPECT_EQ(checks[2].name, "Skin");
-    EXPECT_EQ(checks[2].status, FileCheck::Status::Damaged);
-    EXPECT_NE(checks[2].detail.find("not a serialized stream"), std::string::npos) << checks[2].detail;
-    EXPECT_EQ(checks[3].status, FileCheck::Status::Ok);
+    WriteFileBytes(folder / "Skin", "junk");
+    WriteFileBytes(folder / "Skin.corrupt.1", "older junk");
+    WriteFileBytes(folder / "Roadmaps.tmp", "half");
+    WriteFileBytes(folder / ".DS_Store", "\0\0\0\1Bud1");
+    WriteFileBytes(folder / "Thumbs.db", "thumbs");
+    WriteFileBytes(folder / "BoughtItems",
+                   ReadFileBytes(fs::path(CLAMBER_SOURCE_DIR) / "tests/fixtures/nrbf/BoughtItems.nulls.nrbf"));
+    // Sorted before the files after it: the check goes on past what it can't read.
+    fs::create_symlink(folder / "YoungMode", folder / "Currencies");
+    fs::create_directories(folder / "backup");
 
-    ToolRun run = RunTool({"check", serializer.GetDirectoryPath().string()});
-    EXPECT_EQ(run.code, 1) << "a damaged file fails the check";
-    EXPECT_NE(run.out.find("4 files: 2 ok, 1 damaged"), std::string::npos) << run.out;
+    struct Expected {
+        const char* name;
+        FileCheck::EStatus status;
+        const char* detail;
+    } expected[] = {
+        {".DS_Store", FileCheck::EStatus::NotASave, "a hidden file"},
+        {"BoughtItems", FileCheck::EStatus::Ok, "ContentUnlockManager+Data"},
+        {"Currencies", FileCheck::EStatus::Unreadable, "it is a symbolic link, which is never followed"},
+        {"Meta_Snow_2", FileCheck::EStatus::Ok, "LevelMetaData"},
+        {"Roadmaps.tmp", FileCheck::EStatus::NotASave, "an unfinished save"},
+        {"Skin", FileCheck::EStatus::Damaged, "not a serialized stream"},
+        {"Skin.corrupt.1", FileCheck::EStatus::NotASave, "a damaged save kept aside"},
+        {"Thumbs.db", FileCheck::EStatus::NotASave, "a file of the operating system"},
+        {"YoungMode", FileCheck::EStatus::Ok, "YoungModeService+Data"},
+        {"backup", FileCheck::EStatus::NotASave, "a folder"},
+    };
+    std::vector<FileCheck> checks = CheckGameDataFolder(folder);
+    ASSERT_EQ(checks.size(), std::size(expected));
+    for (size_t i = 0; i < checks.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(checks[i].name, expected[i].name);
+        EXPECT_EQ(checks[i].status, expected[i].status);
+        EXPECT_NE(checks[i].detail.find(expected[i].detail), std::string::npos) << checks[i].detail;
+    }
+    EXPECT_EQ(checks[1].repairs.size(), 2u) << "the null elements the game's reader drops are listed";
+
+    ToolRun run = RunTool({"check", folder.string()});
+    EXPECT_EQ(run.code, 1) << "a damaged or unreadable file fails the check";
+    EXPECT_NE(run.out.find("10 files: 3 ok, 1 damaged, 1 unreadable, 5 not saves"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("unreadable  Currencies: Can't read " + (folder / "Currencies").string() +
+                           ": it is a symbolic link"),
+              std::string::npos)
+        << run.out;
+
+    fs::remove(folder / "Skin");
+    fs::remove(folder / "Currencies");
+    EXPECT_EQ(RunTool({"check", folder.string()}).code, 0) << "files that are not saves don't fail the check";
     EXPECT_EQ(RunTool({"check"}).code, 2);
-    EXPECT_EQ(RunTool({"check", (data.path() / "missing").string()}).code, 1);
+    ToolRun missing = RunTool({"check", (data.path() / "missing").string()});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("is not a folder"), std::string::npos) << missing.err;
+}
+
+TEST(SaveTool, EveryFailureToReadOrWriteNamesItsReason) {
+    TemporaryFolder folder;
+    WriteFileBytes(folder.path() / "record.json", R"({"Age": 12})");
+    fs::create_directories(folder.path() / "taken.tmp");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"decode", "Skin", (folder.path() / "none").string()},
+         "Can't read " + (folder.path() / "none").string() + ": No such file or directory"},
+        {{"decode", "Skin", folder.path().string()}, "Can't read " + folder.path().string() + ": it is a folder"},
+        {{"encode", "YoungMode", (folder.path() / "none.json").string(), (folder.path() / "out").string()},
+         "Can't read " + (folder.path() / "none.json").string() + ": No such file or directory"},
+        {{"encode", "YoungMode", (folder.path() / "record.json").string(), (folder.path() / "no/out").string()},
+         "Can't create " + (folder.path() / "no/out.tmp").string() + ": No such file or directory"},
+        {{"encode", "YoungMode", (folder.path() / "record.json").string(), (folder.path() / "taken").string()},
+         "Can't remove the stale " + (folder.path() / "taken.tmp").string() + ": Is a directory"},
+    };
+    for (const Case& c : cases) {
+        ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.code, 1) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EconomyFixture.h"
+#include "engine/core/GameError.h"
 #include "meta/ContentUnlockManager.h"
 #include "meta/PaymentService.h"
 #include "meta/PlayerSkinService.h"
@@ -124,6 +125,41 @@ TEST_F(SkinShopRulesTest, BuyingChargesUnlocksAndWearsOrRefusesWithoutChanges) {
     stale.owned = false;
     EXPECT_EQ(SkinShopRules::Buy(stale, payment, unlocks, skins), EPurchaseResult::AlreadyOwned);
     EXPECT_EQ(payment.GetCurrency(ECurrencyType::Coins).Value(), 100);
+}
+
+TEST(SkinShopRulesSaving, APurchaseThatCanNotBeSavedNeverTakesCoinsForNothing) {
+    struct Case {
+        const char* refused;  // the key whose save fails
+        int32_t coins;
+        bool owned;
+    } cases[] = {
+        {"BoughtItems", 200, false},
+        // Unlocked first, so the payment failing leaves the skin owned and the coins where they were.
+        {"Currencies", 200, true},
+        {"Skin", 100, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        EconomyFixture fixture;
+        PaymentService payment;
+        ContentUnlockManager unlocks;
+        PlayerSkinService skins;
+        payment.Construct(fixture.serializer);
+        unlocks.Construct(fixture.serializer, std::make_shared<SaveService>());
+        std::shared_ptr<SkinShopDatabase> shop = fixture.MakeShop({{"skin_base"}, {"skin_fox", 100}});
+        skins.Construct(fixture.serializer, shop);
+        payment.IncreaseCurrency(ECurrencyType::Coins, 200);
+        SkinShopRules::SkinState fox = SkinShopRules::Evaluate(*shop, unlocks, 0).at(0);
+
+        fixture.RefuseSaves(c.refused);
+        EXPECT_THROW(SkinShopRules::Buy(fox, payment, unlocks, skins), engine::GameError);
+        EXPECT_EQ(payment.GetCurrency(ECurrencyType::Coins).Value(), c.coins);
+        EXPECT_EQ(fixture.serializer->Load<PaymentServiceData>("Currencies").Currencies.at(1).Amount, c.coins);
+        EXPECT_EQ(unlocks.IsUnlocked("skin_fox"), c.owned);
+        EXPECT_EQ(fixture.serializer->Load<ContentUnlockManagerData>("BoughtItems").Items.size(), c.owned ? 1u : 0u);
+        EXPECT_EQ(skins.CurrentSkin().Value()->Id(), "skin_base");
+        EXPECT_FALSE(fixture.serializer->HasSaved("Skin"));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The [MS-NRBF] reader: any input either fails with DecodeError or reads to a record that our writer writes and
-// our reader reads back to the same bytes.
+// The [MS-NRBF] reader: any input either fails with DecodeError or reads (repaired, perhaps) to a record that our
+// writer writes and our reader reads back, without repairs, to the same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -71,14 +71,17 @@ void Check(const engine::nrbf::Graph& graph, size_t size) {
     const auto& surrogates = BinarySerializer::GetSurrogateSelector();
     const engine::NrbfWriteOptions options{BinarySerializer::kRecordLibrary, &surrogates};
     T record{};
+    engine::NrbfRepairs repairs;
     try {
-        engine::nrbf::MapNrbf(graph, size, engine::nrbf::DescriptorOf<T>(), &record, &surrogates);
+        engine::nrbf::MapNrbf(graph, size, engine::nrbf::DescriptorOf<T>(), &record, &surrogates, &repairs);
     } catch (const engine::DecodeError&) {
         return;
     }
     std::string once = engine::NrbfEncode(record, options);
-    T again = engine::NrbfDecode<T>(engine::AsBytes(once), &surrogates);
-    if (engine::NrbfEncode(again, options) != once) {
+    engine::NrbfRepairs again;
+    T reread = engine::NrbfDecode<T>(engine::AsBytes(once), &surrogates, &again);
+    // What our writer writes never needs repairing.
+    if (engine::NrbfEncode(reread, options) != once || !again.empty()) {
         std::abort();
     }
 }

@@ -1,5 +1,6 @@
 // The reference program the codec is checked against: the runtime's own BinaryFormatter writes the fixture
-// streams of every save record and reads back whatever the game's writer produced.
+// streams of every save record (and a few streams of forms and slips other writers leave) and reads back whatever
+// the game's writer produced.
 //   Clamber.exe fixtures DIR     writes DIR/<name>.nrbf and DIR/<name>.txt (the record as a dump) for every fixture
 //   Clamber.exe dump FILE        reads FILE and prints the record as a dump
 // A dump has one line per value, "path = value", in field declaration order; tests produce the same text from
@@ -267,17 +268,110 @@ public static class Program
             Name = "route", Points = Exact(new Engine.Vector2(1f, 2f), new Engine.Vector2(-3f, 0.5f)) });
     }
 
+    // ---- fixtures of what other writers leave ----
+    // Streams the standard reader reads but the game's writer never writes, each with the dump of the record the
+    // game's reader must read from it.
+
+    // Writes an entry's currency as the Int32 underneath it, as a writer that saw the field as a number would.
+    sealed class CurrencyAsNumber : ISerializationSurrogate
+    {
+        public void GetObjectData(object obj, SerializationInfo info, StreamingContext context)
+        {
+            var entry = (PaymentService.Entry)obj;
+            info.AddValue("CurrencyType", (int)entry.CurrencyType);
+            info.AddValue("Amount", entry.Amount);
+        }
+
+        public object SetObjectData(object obj, SerializationInfo info, StreamingContext context, ISurrogateSelector selector)
+        {
+            throw new NotSupportedException();
+        }
+    }
+
+    static byte[] WriteEnumsAsNumbers(object record)
+    {
+        var selector = Surrogates.Build();
+        selector.AddSurrogate(typeof(PaymentService.Entry), new StreamingContext(StreamingContextStates.All), new CurrencyAsNumber());
+        using (var stream = new MemoryStream())
+        {
+            new BinaryFormatter { SurrogateSelector = selector }.Serialize(stream, record);
+            return stream.ToArray();
+        }
+    }
+
+    // The stream with the UTF-8 of `marker` replaced by `bytes`, as damage on the disk or a careless writer leaves
+    // it: a string that is no longer well-formed UTF-8.
+    static byte[] Patched(byte[] stream, string marker, byte[] bytes)
+    {
+        byte[] find = Encoding.UTF8.GetBytes(marker);
+        if (find.Length != bytes.Length)
+            throw new ArgumentException("a patch must keep the length");
+        for (int at = 0; at + find.Length <= stream.Length; at++)
+        {
+            int matched = 0;
+            while (matched < find.Length && stream[at + matched] == find[matched])
+                matched++;
+            if (matched < find.Length)
+                continue;
+            var result = (byte[])stream.Clone();
+            Array.Copy(bytes, 0, result, at, bytes.Length);
+            return result;
+        }
+        throw new ArgumentException("no " + marker + " in the stream");
+    }
+
+    struct ForeignFixture
+    {
+        public string Name;
+        public byte[] Stream;
+        public string Dump;
+    }
+
+    static IEnumerable<ForeignFixture> ForeignFixtures()
+    {
+        // Read by the standard reader as the enumeration it stands for.
+        var wallet = new PaymentService.Data { Currencies = Exact(Currency(ECurrencyType.Coins, 1500), Currency(ECurrencyType.Money, 3)) };
+        byte[] numbers = WriteEnumsAsNumbers(wallet);
+        if (Dump(Read(numbers)) != Dump(wallet))
+            throw new SerializationException("Currencies.intenum does not read back as written");
+        yield return new ForeignFixture { Name = "Currencies.intenum", Stream = numbers, Dump = Dump(wallet) };
+
+        // A list of strings holding nulls, one alone and a run: the game's reader drops them and keeps the rest.
+        yield return new ForeignFixture {
+            Name = "BoughtItems.nulls",
+            Stream = Write(new ContentUnlockManager.Data { Items = Exact("skin_fox", null, "skin_owl", null, null, "skin_cat") }),
+            Dump = Dump(new ContentUnlockManager.Data { Items = Exact("skin_fox", "skin_owl", "skin_cat") }) };
+
+        // Ill-formed UTF-8, which the standard reader refuses: the game's reader reads one U+FFFD in place of a lone
+        // bad byte, and one in place of a sequence cut short.
+        yield return new ForeignFixture {
+            Name = "BoughtItems.badutf8",
+            Stream = Patched(Write(new ContentUnlockManager.Data { Items = Exact("skin_fox", "skin_~owl") }),
+                             "skin_~owl", new byte[] { 0x73, 0x6B, 0x69, 0x6E, 0x5F, 0xFF, 0x6F, 0x77, 0x6C }),
+            Dump = Dump(new ContentUnlockManager.Data { Items = Exact("skin_fox", "skin_\uFFFDowl") }) };
+        yield return new ForeignFixture {
+            Name = "Skin.badutf8",
+            Stream = Patched(Write(new PlayerSkinService.Data { Skin = "Fox~~x" }), "Fox~~x",
+                             new byte[] { 0x46, 0x6F, 0x78, 0xE2, 0x82, 0x78 }),
+            Dump = Dump(new PlayerSkinService.Data { Skin = "Fox\uFFFDx" }) };
+    }
+
     static void WriteFixtures(string dir)
     {
         Directory.CreateDirectory(dir);
+        var fixtures = new List<ForeignFixture>();
         foreach (var fixture in Fixtures().Concat(SurrogateFixtures()))
         {
             byte[] bytes = Write(fixture.Value);
             string dump = Dump(fixture.Value);
             if (Dump(Read(bytes)) != dump)
                 throw new SerializationException(fixture.Key + " does not read back as written");
-            File.WriteAllBytes(Path.Combine(dir, fixture.Key + ".nrbf"), bytes);
-            File.WriteAllText(Path.Combine(dir, fixture.Key + ".txt"), dump, new UTF8Encoding(false));
+            fixtures.Add(new ForeignFixture { Name = fixture.Key, Stream = bytes, Dump = dump });
+        }
+        foreach (var fixture in fixtures.Concat(ForeignFixtures()))
+        {
+            File.WriteAllBytes(Path.Combine(dir, fixture.Name + ".nrbf"), fixture.Stream);
+            File.WriteAllText(Path.Combine(dir, fixture.Name + ".txt"), fixture.Dump, new UTF8Encoding(false));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/serialization/NrbfRecord.h"
 #include "engine/serialization/SurrogateSelector.h"
@@ -19,11 +20,17 @@
 //
 // The reader accepts any stream of the same shapes the format allows, in any order and with any sharing, and maps
 // it onto the record by type and member names: a member the record lacks is skipped, a field the stream lacks
-// keeps its default, a null list reads as empty and a null nested record as its default, while a null where the
-// record can hold none (a list element other than an optional string) is an error. It builds nothing but
-// the record, checks every length against the input, bounds nesting and the size of what it builds, and fails with
-// DecodeError saying what is wrong and where.
+// keeps its default, a null list reads as empty and a null nested record as its default, and an enumeration may be
+// written as its underlying Int32. A null where the record can hold none (a list element other than a string) is
+// an error. Two slips of other writers that would otherwise lose a whole save are repaired and reported: a null
+// element of a list of strings is dropped, and ill-formed UTF-8 in a string value becomes U+FFFD. It builds nothing
+// but the record, checks every length against the input, bounds nesting and the size of what it builds, and fails
+// with DecodeError saying what is wrong and where.
 namespace engine {
+
+// What a read repaired, one line each ("Items[2]: null element dropped from a list of strings (at byte 140)").
+// A read given none logs each repair as a warning.
+using NrbfRepairs = std::vector<std::string>;
 
 struct NrbfWriteOptions {
     // The library record named for save records and their enumerations (the game's code module).
@@ -35,7 +42,8 @@ struct NrbfWriteOptions {
 namespace nrbf {
 
 std::string Encode(const Descriptor& type, const void* record, const NrbfWriteOptions& options);
-void Decode(std::span<const uint8_t> bytes, const Descriptor& type, void* record, const SurrogateSelector* surrogates);
+void Decode(std::span<const uint8_t> bytes, const Descriptor& type, void* record, const SurrogateSelector* surrogates,
+            NrbfRepairs* repairs = nullptr);
 
 }  // namespace nrbf
 
@@ -45,9 +53,10 @@ std::string NrbfEncode(const T& record, const NrbfWriteOptions& options) {
 }
 
 template <NrbfRecord T>
-T NrbfDecode(std::span<const uint8_t> bytes, const SurrogateSelector* surrogates = nullptr) {
+T NrbfDecode(std::span<const uint8_t> bytes, const SurrogateSelector* surrogates = nullptr,
+             NrbfRepairs* repairs = nullptr) {
     T record{};
-    nrbf::Decode(bytes, nrbf::DescriptorOf<T>(), &record, surrogates);
+    nrbf::Decode(bytes, nrbf::DescriptorOf<T>(), &record, surrogates, repairs);
     return record;
 }
 

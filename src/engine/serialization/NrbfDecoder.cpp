@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <optional>
@@ -6,9 +7,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/serialization/DecodeError.h"
 #include "engine/serialization/Nrbf.h"
 #include "engine/serialization/NrbfGraph.h"
+#include "engine/serialization/Utf8.h"
 
 namespace engine::nrbf {
 namespace {
@@ -58,10 +61,16 @@ const Surrogate& RequireSurrogate(const Descriptor& type, const SurrogateSelecto
     return *surrogate;
 }
 
+// Hostile input could repair the same shared string a million times; the first few lines tell the story.
+constexpr size_t kMaxRepairsListed = 20;
+
 class Mapper {
 public:
     Mapper(const Graph& graph, size_t inputSize, const SurrogateSelector* surrogates)
         : _graph(graph), _surrogates(surrogates), _budget(32 * inputSize + (size_t{1} << 20)) {}
+
+    // What MapRoot repaired; nothing is reported of a stream that fails.
+    NrbfRepairs& Repairs() { return _repairs; }
 
     void MapRoot(const Descriptor& type, void* out) {
         const Object& root = _graph.objects[_graph.root];
@@ -69,6 +78,9 @@ public:
             Fail(root, "the root is not a record");
         }
         MapRecord(root, type, out);
+        if (_repairCount > kMaxRepairsListed) {
+            _repairs.push_back(fmt::format("{} more repairs", _repairCount - kMaxRepairsListed));
+        }
     }
 
 private:
@@ -77,7 +89,7 @@ private:
         int64_t index;  // -1 for a field
     };
 
-    [[noreturn]] void Fail(const Object& at, const std::string& what) const {
+    std::string PathText() const {
         std::string path;
         for (const PathPart& part : _path) {
             if (part.index >= 0) {
@@ -89,7 +101,17 @@ private:
                 path += part.name;
             }
         }
-        throw DecodeError((path.empty() ? std::string("root record") : path) + ": " + what, at.offset);
+        return path.empty() ? std::string("root record") : path;
+    }
+
+    [[noreturn]] void Fail(const Object& at, const std::string& what) const {
+        throw DecodeError(PathText() + ": " + what, at.offset);
+    }
+
+    void Repair(const Object& at, std::string_view what) {
+        if (++_repairCount <= kMaxRepairsListed) {
+            _repairs.push_back(fmt::format("{}: {} (at byte {})", PathText(), what, at.offset));
+        }
     }
 
     void Charge(size_t bytes, const Object& at) {
@@ -175,9 +197,16 @@ private:
         if (value.kind != Value::Kind::Object || _graph.objects[value.index].kind != Object::Kind::String) {
             Fail(owner, "expected a string, found " + Describe(value));
         }
-        std::string_view text = _graph.objects[value.index].text;
-        Charge(text.size(), owner);
-        out.assign(text);
+        const Object& string = _graph.objects[value.index];
+        Charge(string.text.size(), owner);
+        if (IsValidUtf8(string.text)) {
+            out.assign(string.text);
+            return;
+        }
+        // Each replacement takes three bytes for at least one of the input's.
+        Charge(2 * string.text.size(), owner);
+        out = ReplaceInvalidUtf8(string.text);
+        Repair(string, "ill-formed UTF-8 replaced with U+FFFD");
     }
 
     void MapValue(const Value& value, const Descriptor& type, void* out, const Object& owner) {
@@ -231,6 +260,12 @@ private:
     }
 
     void MapEnum(const Value& value, const Descriptor& type, void* out, const Object& owner) {
+        // The standard reader takes an enumeration's underlying value for the enumeration.
+        if (value.kind == Value::Kind::Primitive && value.primitive == PrimitiveType::Int32) {
+            auto raw = static_cast<int32_t>(static_cast<uint32_t>(value.bits));
+            std::memcpy(out, &raw, sizeof raw);
+            return;
+        }
         const Object& object = RequireClass(value, type.name, owner);
         const Value* member = FindMember(object, kEnumValueMember);
         if (member == nullptr) {
@@ -338,26 +373,55 @@ private:
             Fail(list, "list size " + std::to_string(size) + " exceeds its " + std::to_string(items.length) + " items");
         }
         Charge(static_cast<size_t>(size) * element.size, list);
-        auto* data = static_cast<char*>(type.listResize(out, static_cast<size_t>(size)));
         if (items.kind == Object::Kind::PrimitiveArray) {
+            auto* data = static_cast<char*>(type.listResize(out, static_cast<size_t>(size)));
             MapPrimitiveItems(items, element, data, static_cast<size_t>(size));
             return;
         }
+        // A list of strings can't hold a null, but the standard writer writes one when the game's list held it:
+        // dropping it keeps the rest of the list (every item the player owns) rather than losing the whole file.
+        const bool dropNulls = element.kind == Kind::String;
+        const size_t count = static_cast<size_t>(size);
+        size_t kept = dropNulls ? count - CountNulls(items, count) : count;
+        auto* data = static_cast<char*>(type.listResize(out, kept));
         size_t index = 0;
-        for (uint32_t v = items.first; v < items.first + items.count && index < static_cast<size_t>(size); ++v) {
+        size_t slot = 0;
+        for (uint32_t v = items.first; v < items.first + items.count && index < count; ++v) {
             const Value& item = _graph.values[v];
-            size_t covers = item.kind == Value::Kind::NullRun ? item.index : 1;
-            for (size_t k = 0; k < covers && index < static_cast<size_t>(size); ++k, ++index) {
+            bool null = item.kind == Value::Kind::NullRun || item.kind == Value::Kind::Null;
+            size_t covers = std::min(item.kind == Value::Kind::NullRun ? size_t{item.index} : 1, count - index);
+            if (null && dropNulls) {
                 _path.push_back({{}, static_cast<int64_t>(index)});
-                if (item.kind == Value::Kind::NullRun || item.kind == Value::Kind::Null) {
-                    if (element.kind != Kind::NullableString) {
-                        Fail(items, "null element in a list");
-                    }
+                Repair(items, covers == 1 ? std::string("null element dropped from a list of strings")
+                                          : fmt::format("{} null elements dropped from a list of strings", covers));
+                _path.pop_back();
+                index += covers;
+                continue;
+            }
+            for (size_t k = 0; k < covers; ++k, ++index, ++slot) {
+                _path.push_back({{}, static_cast<int64_t>(index)});
+                if (null && element.kind != Kind::NullableString) {
+                    Fail(items, "null element in a list");
                 }
-                MapValue(item, element, data + index * element.size, items);
+                MapValue(item, element, data + slot * element.size, items);
                 _path.pop_back();
             }
         }
+    }
+
+    // How many of the first `count` elements of a value array are null.
+    size_t CountNulls(const Object& items, size_t count) const {
+        size_t index = 0;
+        size_t nulls = 0;
+        for (uint32_t v = items.first; v < items.first + items.count && index < count; ++v) {
+            const Value& item = _graph.values[v];
+            size_t covers = std::min(item.kind == Value::Kind::NullRun ? size_t{item.index} : 1, count - index);
+            if (item.kind == Value::Kind::NullRun || item.kind == Value::Kind::Null) {
+                nulls += covers;
+            }
+            index += covers;
+        }
+        return nulls;
     }
 
     void CheckItems(const Object& items, const Descriptor& element, std::string_view elementName, const Object& list) {
@@ -406,6 +470,8 @@ private:
 
     const Graph& _graph;
     const SurrogateSelector* _surrogates;
+    NrbfRepairs _repairs;
+    size_t _repairCount = 0;
     size_t _budget;
     std::vector<PathPart> _path;
     uint32_t _checkedClass = UINT32_MAX;
@@ -415,12 +481,21 @@ private:
 }  // namespace
 
 void MapNrbf(const Graph& graph, size_t inputSize, const Descriptor& type, void* record,
-             const SurrogateSelector* surrogates) {
-    Mapper(graph, inputSize, surrogates).MapRoot(type, record);
+             const SurrogateSelector* surrogates, NrbfRepairs* repairs) {
+    Mapper mapper(graph, inputSize, surrogates);
+    mapper.MapRoot(type, record);
+    for (std::string& line : mapper.Repairs()) {
+        if (repairs != nullptr) {
+            repairs->push_back(std::move(line));
+        } else {
+            Log::Warning("{}", line);
+        }
+    }
 }
 
-void Decode(std::span<const uint8_t> bytes, const Descriptor& type, void* record, const SurrogateSelector* surrogates) {
-    MapNrbf(ParseNrbf(bytes), bytes.size(), type, record, surrogates);
+void Decode(std::span<const uint8_t> bytes, const Descriptor& type, void* record, const SurrogateSelector* surrogates,
+            NrbfRepairs* repairs) {
+    MapNrbf(ParseNrbf(bytes), bytes.size(), type, record, surrogates, repairs);
 }
 
 }  // namespace engine::nrbf

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/serialization/Nrbf.h"
 #include "engine/serialization/NrbfFormat.h"
 #include "engine/serialization/NrbfRecord.h"
 #include "engine/serialization/SurrogateSelector.h"
@@ -44,7 +45,8 @@ struct Object {
     uint32_t classInfo = 0;
     uint32_t first = 0;
     uint32_t count = 0;
-    // String: the text. PrimitiveArray: the elements' raw bytes (empty for Char and Decimal elements).
+    // String: the text as written, not necessarily well-formed UTF-8 (names are). PrimitiveArray: the elements' raw
+    // bytes (empty for Char and Decimal elements).
     std::string_view text{};
     // Arrays: shape and element type. A ValueArray's elements are values[first, first + count), where a NullRun
     // stands for several elements.
@@ -69,6 +71,6 @@ Graph ParseNrbf(std::span<const uint8_t> bytes);
 
 // Maps a parsed stream's root onto a record of `type` (see Nrbf.h). `inputSize` bounds what may be built.
 void MapNrbf(const Graph& graph, size_t inputSize, const Descriptor& type, void* record,
-             const SurrogateSelector* surrogates);
+             const SurrogateSelector* surrogates, NrbfRepairs* repairs = nullptr);
 
 }  // namespace engine::nrbf

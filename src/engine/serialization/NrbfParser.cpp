@@ -194,8 +194,9 @@ private:
         return type;
     }
 
-    // A length-prefixed UTF-8 string.
-    std::string_view ReadString(const char* what) {
+    // A length-prefixed UTF-8 string. String values are left as they are, for the mapper to repair; a name that
+    // is not UTF-8 could never match anything, so it fails here.
+    std::string_view ReadString(const char* what, bool checkUtf8 = true) {
         size_t at = _in.offset();
         uint32_t length = 0;
         for (int i = 0;; ++i) {
@@ -209,7 +210,7 @@ private:
             }
         }
         std::string_view text = _in.Chars(length, what);
-        if (!IsValidUtf8(text)) {
+        if (checkUtf8 && !IsValidUtf8(text)) {
             Fail(at, std::string(what) + " is not valid UTF-8");
         }
         return text;
@@ -275,7 +276,7 @@ private:
             case RecordType::BinaryObjectString: {
                 Object object{.kind = Object::Kind::String, .offset = at};
                 object.id = _in.I32("object id");
-                object.text = ReadString("string");
+                object.text = ReadString("string", false);
                 return AddObject(object);
             }
             case RecordType::ArraySinglePrimitive: {

@@ -52,6 +52,55 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
+std::string ReplaceInvalidUtf8(std::string_view text) {
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    const auto* p = reinterpret_cast<const uint8_t*>(text.data());
+    const auto* end = p + text.size();
+    std::string out;
+    out.reserve(text.size() + 8);
+    while (p < end) {
+        uint8_t lead = *p;
+        size_t length = 0;
+        // The second byte's range shuts out overlong forms, surrogates and code points above U+10FFFF.
+        uint8_t low = 0x80;
+        uint8_t high = 0xBF;
+        if (lead < 0x80) {
+            length = 1;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        if (length == 0) {
+            out += kReplacement;
+            ++p;
+            continue;
+        }
+        size_t valid = 1;
+        while (valid < length && p + valid < end) {
+            uint8_t next = p[valid];
+            bool fits = valid == 1 ? next >= low && next <= high : (next & 0xC0) == 0x80;
+            if (!fits) {
+                break;
+            }
+            ++valid;
+        }
+        if (valid == length) {
+            out.append(reinterpret_cast<const char*>(p), length);
+        } else {
+            out += kReplacement;
+        }
+        p += valid;
+    }
+    return out;
+}
+
 void AppendUtf16(std::string_view utf8, std::u16string& out) {
     const auto* p = reinterpret_cast<const uint8_t*>(utf8.data());
     const auto* end = p + utf8.size();

@@ -10,6 +10,10 @@ namespace engine {
 // Whether `text` is well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view text);
 
+// `text` with every ill-formed sequence replaced by U+FFFD, one for each maximal part of a sequence that could
+// have begun a character, as Unicode recommends.
+std::string ReplaceInvalidUtf8(std::string_view text);
+
 // UTF-16 code units of well-formed UTF-8 text (call IsValidUtf8 first).
 void AppendUtf16(std::string_view utf8, std::u16string& out);
 

@@ -91,8 +91,9 @@ std::vector<ErrorCase> ErrorCases() {
          "invalid length of string"},
         {"a string past the end", B().Header().Record(RecordType::BinaryObjectString).I32(1).U8(50).Raw("abc").bytes(),
          "truncated string: needs 50 bytes, 3 left"},
-        {"a string of invalid UTF-8", B().Header().StringObject(1, "\xC0\xAF").End().bytes(),
-         "string is not valid UTF-8"},
+        {"a class name of invalid UTF-8",
+         B().Header().Library(2).ClassWithTypes(1, "Owner+\xC0\xAF", {}, 2).End().bytes(),
+         "class name is not valid UTF-8"},
         {"an invalid member type",
          B().Header()
              .Library(2)
@@ -238,13 +239,6 @@ TEST(NrbfErrors, NullsWhereTheRecordCannotHoldThem) {
         std::string stream;
         const char* message;
     } cases[] = {
-        {"a null string in a list of strings",
-         stream([](B& b) { b.Reference(3).Null().StringObject(4, "c"); },
-                [&](B& b) {
-                    listOf(stringList, B::StringArray("_items"), 3, 2, 5)(b);
-                    b.StringArray(5, 2).StringObject(6, "a").Null();
-                }),
-         "Names[1]: null element in a list"},
         {"a null record in a list of records",
          stream([](B& b) { b.Null().Reference(3).StringObject(4, "c"); },
                 [&](B& b) {

@@ -5,6 +5,7 @@
 
 #include "NrbfBuilder.h"
 #include "TestRecords.h"
+#include "engine/core/Log.h"
 #include "engine/serialization/Nrbf.h"
 
 namespace engine::testing {
@@ -157,6 +158,85 @@ TEST(NrbfReader, ReadsEveryShapeTheFormatAllows) {
         Small read;
         EXPECT_NO_THROW(read = NrbfDecode<Small>(AsBytes(c.stream))) << c.shape;
         EXPECT_EQ(read, c.expected) << c.shape;
+    }
+}
+
+struct Owned {
+    std::vector<std::string> Names;
+    std::string Code;
+    Mood Feeling = Mood::Calm;
+
+    static constexpr NrbfRecordInfo kNrbfInfo{"Owner+Owned"};
+    static constexpr auto NrbfFields() {
+        return std::tuple{NrbfField{"Names", &Owned::Names}, NrbfField{"Code", &Owned::Code},
+                          NrbfField{"Feeling", &Owned::Feeling}};
+    }
+    bool operator==(const Owned&) const = default;
+};
+
+TEST(NrbfReader, RepairsWhatWouldLoseAWholeSaveAndReportsEachRepair) {
+    const std::string stringList = ListOf("System.String", "mscorlib");
+    // A root whose Names list of `size` holds the elements `names` writes; Feeling is written by `feeling`.
+    auto stream = [&](std::string_view code, int32_t size, auto names, auto feeling) {
+        B b;
+        b.Header()
+            .Library(2)
+            .ClassWithTypes(1, "Owner+Owned",
+                            {B::SystemClass("Names", stringList), B::String("Code"), B::Object("Feeling")}, 2)
+            .Reference(3)
+            .StringObject(4, code);
+        feeling(b);
+        b.ClassWithTypes(3, stringList, {B::StringArray("_items"), B::Int32("_size"), B::Int32("_version")}, 0)
+            .Reference(5)
+            .I32(size)
+            .I32(0)
+            .StringArray(5, size);
+        names(b);
+        b.End();
+        return b.bytes();
+    };
+    auto angry = [](B& b) { b.ClassWithTypes(6, "Owner+Mood", {B::Int32("value__")}, 2).I32(1); };
+    const std::string r = "\xEF\xBF\xBD";
+    struct Case {
+        const char* what;
+        std::string stream;
+        Owned expected;
+        std::vector<std::string> repairs;  // each up to " (at byte n)"
+    } cases[] = {
+        {"null elements of a list of strings are dropped, alone and in a run",
+         stream(
+             "c", 5, [](B& b) { b.StringObject(10, "a").Null().Nulls(2).StringObject(11, "b"); }, angry),
+         {{"a", "b"}, "c", Mood::Angry},
+         {"Names[1]: null element dropped from a list of strings",
+          "Names[2]: 2 null elements dropped from a list of strings"}},
+        {"ill-formed UTF-8 becomes U+FFFD in a list and in a field",
+         stream(
+             "x\xFFy", 1, [](B& b) { b.StringObject(10, "\xC3"); }, angry),
+         {{r}, "x" + r + "y", Mood::Angry},
+         {"Names[0]: ill-formed UTF-8 replaced with U+FFFD", "Code: ill-formed UTF-8 replaced with U+FFFD"}},
+        {"an enumeration written as its Int32 is that value, and needs no repair",
+         stream(
+             "c", 0, [](B&) {}, [](B& b) { b.TypedInt32(1); }),
+         {{}, "c", Mood::Angry},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NrbfRepairs repairs;
+        Owned read;
+        ASSERT_NO_THROW(read = NrbfDecode<Owned>(AsBytes(c.stream), nullptr, &repairs));
+        EXPECT_EQ(read, c.expected);
+        ASSERT_EQ(repairs.size(), c.repairs.size()) << ::testing::PrintToString(repairs);
+        for (size_t i = 0; i < repairs.size(); ++i) {
+            EXPECT_TRUE(repairs[i].starts_with(c.repairs[i] + " (at byte ")) << repairs[i];
+        }
+        // Without a list to report to, each repair is a warning in the log.
+        LogCapture log;
+        NrbfDecode<Owned>(AsBytes(c.stream));
+        EXPECT_EQ(log.lines().size(), c.repairs.size());
+        for (const LogLine& line : log.lines()) {
+            EXPECT_EQ(line.level, LogLevel::Warning) << line.text;
+        }
     }
 }
 
