@@ -15,10 +15,12 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 9> kObjectKeys = {
-    "id", "name", "active", "layer", "tag", "transform", "components", "children", "template"};
+constexpr std::array<std::string_view, 9> kObjectKeys = {"id",        "name",       "active",   "layer",   "tag",
+                                                         "transform", "components", "children", "template"};
 
-std::string Join(const std::string& parent, const std::string& id) { return parent.empty() ? id : parent + "/" + id; }
+std::string Join(const std::string& parent, const std::string& id) {
+    return parent.empty() ? id : parent + "/" + id;
+}
 
 const nlohmann::json* Find(const nlohmann::json& entry, std::string_view key) {
     auto found = entry.find(key);
@@ -50,7 +52,9 @@ std::shared_ptr<SceneTemplate> SceneTemplate::Load(const std::string& file) {
     return created;
 }
 
-const nlohmann::json& SceneBuilder::TemplateRoot(const SceneTemplate& original) { return original._document->root; }
+const nlohmann::json& SceneBuilder::TemplateRoot(const SceneTemplate& original) {
+    return original._document->root;
+}
 
 GameObject& Instantiate(const SceneTemplate& original, Transform* parent) {
     Scene staging("(instantiating)", original.file(), 0);
@@ -83,19 +87,22 @@ void SceneBuilder::BuildScene(const nlohmann::json& document) {
         throw LoadError(_file, "", "a scene file is an object with an \"objects\" list");
     }
     for (const auto& entry : *objects) {
-        Create(entry, nullptr, "", nullptr);
+        Create(entry, nullptr, "", nullptr, 1);
     }
     BindAll();
 }
 
 GameObject& SceneBuilder::BuildObject(const nlohmann::json& entry, Transform* parent) {
-    GameObject& built = Create(entry, parent, "", nullptr);
+    GameObject& built = Create(entry, parent, "", nullptr, 1);
     BindAll();
     return built;
 }
 
 GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent, const std::string& parentPath,
-                                 const nlohmann::json* overrides) {
+                                 const nlohmann::json* overrides, int depth) {
+    if (depth > kMaxObjectDepth) {
+        throw LoadError(_file, parentPath, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    }
     if (!entry.is_object()) {
         throw LoadError(_file, parentPath, "an object entry must be a JSON object");
     }
@@ -108,8 +115,8 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
     if (idNode == nullptr && nameNode == nullptr && overrides == nullptr) {
         throw LoadError(_file, parentPath, "an object needs an \"id\" or a \"name\"");
     }
-    std::string id = idNode != nullptr ? idNode->get<std::string>()
-                                       : (nameNode != nullptr ? nameNode->get<std::string>() : "");
+    std::string id =
+        idNode != nullptr ? idNode->get<std::string>() : (nameNode != nullptr ? nameNode->get<std::string>() : "");
     if (id.empty()) {
         idNode = Find(entry, "id");
         nameNode = Find(entry, "name");
@@ -157,7 +164,7 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
         std::string savedFile = std::exchange(_file, original->file());
         std::string savedFrom = std::exchange(_aliasFrom, root.value("id", root.value("name", std::string())));
         std::string savedTo = std::exchange(_aliasTo, path);
-        GameObject& built = Create(root, parent, parentPath, &entry);
+        GameObject& built = Create(root, parent, parentPath, &entry, depth);
         _file = std::move(savedFile);
         _aliasFrom = std::move(savedFrom);
         _aliasTo = std::move(savedTo);
@@ -209,7 +216,7 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
             throw LoadError(_file, path, "\"children\" must be a list");
         }
         for (const auto& child : *children) {
-            Create(child, &object.transform(), path, nullptr);
+            Create(child, &object.transform(), path, nullptr, depth + 1);
         }
     }
     return object;
@@ -293,8 +300,9 @@ void SceneBuilder::BindAll() {
     std::vector<PendingBind> pending = std::move(_pending);
     _pending.clear();
     for (const PendingBind& bind : pending) {
-        JsonFieldReader reader(*bind.entry, bind.file, bind.where, bind.typeName,
-                               [this, &bind](std::string_view path) { return Lookup(path, bind); }, _assets);
+        JsonFieldReader reader(
+            *bind.entry, bind.file, bind.where, bind.typeName,
+            [this, &bind](std::string_view path) { return Lookup(path, bind); }, _assets);
         reader.Read([&](FieldBinder& binder) { bind.component->Bind(binder); }, {"type", "enabled"});
     }
 }

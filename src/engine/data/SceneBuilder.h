@@ -17,6 +17,10 @@ class SceneTemplate;
 // then every component's fields (so references may point anywhere in the same file).
 class SceneBuilder {
 public:
+    // Objects nest at most this deep in one file, counting a placed template's objects where they land. Far
+    // more than any real scene needs; deeper nesting would exhaust the stack.
+    static constexpr int kMaxObjectDepth = 256;
+
     SceneBuilder(Scene& target, std::string file, IAssetResolver* assets);
 
     // The "objects" list of a scene file, as roots of the scene.
@@ -38,8 +42,9 @@ private:
         std::string aliasTo;
     };
 
+    // `depth` is the entry's level: 1 for a root.
     GameObject& Create(const nlohmann::json& entry, Transform* parent, const std::string& parentPath,
-                       const nlohmann::json* overrides);
+                       const nlohmann::json* overrides, int depth);
     void ApplyObjectFields(GameObject& object, const nlohmann::json& entry, const std::string& where);
     void BindAll();
     GameObject* Lookup(std::string_view idPath, const PendingBind& bind) const;

@@ -8,6 +8,7 @@
 #include "engine/data/DataAsset.h"
 #include "engine/data/FieldBinder.h"
 #include "engine/data/LoadError.h"
+#include "engine/data/SceneBuilder.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/SceneTemplate.h"
 #include "engine/data/TypeRegistry.h"
@@ -117,9 +118,10 @@ protected:
         return path;
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("clamber-scene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("clamber-scene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     FileResolver resolver;
     Engine engine;
 };
@@ -194,12 +196,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"UnknownType", R"({"objects": [{"id": "a", "components": [{"type": "Nope"}]}]})",
                    "a: unknown component type \"Nope\""},
-        BrokenCase{"UnknownField",
-                   R"({"objects": [{"id": "a", "children": [{"id": "b", "components": [{"type": "EveryKind", "_sped": 1}]}]}]})",
-                   "a/b: EveryKind._sped: unknown field"},
-        BrokenCase{"UnknownFieldInARecord",
-                   R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_ranges": [{"min": 1, "mx": 2}]}]}]})",
-                   "a: EveryKind._ranges[0].mx: unknown field"},
+        BrokenCase{
+            "UnknownField",
+            R"({"objects": [{"id": "a", "children": [{"id": "b", "components": [{"type": "EveryKind", "_sped": 1}]}]}]})",
+            "a/b: EveryKind._sped: unknown field"},
+        BrokenCase{
+            "UnknownFieldInARecord",
+            R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_ranges": [{"min": 1, "mx": 2}]}]}]})",
+            "a: EveryKind._ranges[0].mx: unknown field"},
         BrokenCase{"WrongKind", R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_count": 1.5}]}]})",
                    "a: EveryKind._count: expected a whole number, found 1.5"},
         BrokenCase{"WrongKindInList",
@@ -208,9 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"UnknownEnumName",
                    R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_mood": "Sad"}]}]})",
                    "a: EveryKind._mood: unknown Mood \"Sad\" (known: Calm, Angry)"},
-        BrokenCase{"DanglingReference",
-                   R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_target": {"ref": "a/ghost"}}]}]})",
-                   "a: EveryKind._target: dangling reference \"a/ghost\""},
+        BrokenCase{
+            "DanglingReference",
+            R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_target": {"ref": "a/ghost"}}]}]})",
+            "a: EveryKind._target: dangling reference \"a/ghost\""},
         BrokenCase{"ReferenceToAMissingComponent",
                    R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_waypoint": {"ref": "a"}}]}]})",
                    "a: EveryKind._waypoint: dangling reference \"a\": it has no IWaypoint"},
@@ -224,6 +229,36 @@ INSTANTIATE_TEST_SUITE_P(
                    "malformed JSON at line 2, column 14: syntax error while parsing object key - unexpected '}'; "
                    "expected string literal"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneLoadingTest, ObjectsNestedDeeperThanTheLimitAreRefused) {
+    auto nested = [](int depth) {
+        std::string text = R"({"objects": [)";
+        for (int i = 0; i < depth; ++i) {
+            text += R"({"id": "o", "children": [)";
+        }
+        for (int i = 0; i < depth; ++i) {
+            text += "]}";
+        }
+        return text + "]}";
+    };
+    std::string limitPath = "o";
+    for (int i = 1; i < SceneBuilder::kMaxObjectDepth; ++i) {
+        limitPath += "/o";
+    }
+    std::string file = Write("deep.json", nested(SceneBuilder::kMaxObjectDepth));
+    EXPECT_NE(LoadSceneFile(engine.scenes(), file, "deep").FindByIdPath(limitPath), nullptr);
+    // Far beyond the limit is where building by recursion used to overflow the stack.
+    for (int depth : {SceneBuilder::kMaxObjectDepth + 1, 20000}) {
+        file = Write("deeper.json", nested(depth));
+        try {
+            LoadSceneFile(engine.scenes(), file, "deeper");
+            ADD_FAILURE() << depth << " levels should be refused";
+        } catch (const LoadError& error) {
+            EXPECT_EQ(std::string(error.what()), file + ": " + limitPath + ": objects nest deeper than 256 levels");
+        }
+    }
+    EXPECT_EQ(engine.scenes().scenes().size(), 1u) << "only the scene within the limit stays";
+}
 
 TEST_F(SceneLoadingTest, TemplatesInstantiateWithTheirOwnReferencesAndStartLiving) {
     resolver.files["templates/gate"] = Write("gate.template.json", R"({"id": "gate",
