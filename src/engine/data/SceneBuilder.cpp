@@ -27,6 +27,18 @@ const nlohmann::json* Find(const nlohmann::json& entry, std::string_view key) {
     return found != entry.end() ? &*found : nullptr;
 }
 
+// A number for all three axes, [x, y] or [x, y, z].
+glm::vec3 ReadScale(const JsonFieldReader& reader) {
+    const nlohmann::json& scale = reader.Current();
+    if (scale.is_number()) {
+        return glm::vec3(reader.Number(scale));
+    }
+    if (!scale.is_array() || (scale.size() != 2 && scale.size() != 3)) {
+        reader.Fail("expected a number, [x, y] or [x, y, z]");
+    }
+    return {reader.Number(scale[0]), reader.Number(scale[1]), scale.size() == 3 ? reader.Number(scale[2]) : 1.0f};
+}
+
 }  // namespace
 
 struct SceneTemplate::Document {
@@ -242,8 +254,8 @@ void SceneBuilder::ApplyObjectFields(GameObject& object, const nlohmann::json& e
             if (index < 0) {
                 throw LoadError(_file, where, "layer: unknown layer \"" + layer->get<std::string>() + "\"");
             }
-        } else if (layer->is_number_integer()) {
-            index = layer->get<int32_t>();
+        } else if (layer->is_number_integer() && layer->get<int64_t>() >= 0 && layer->get<int64_t>() <= 31) {
+            index = static_cast<int32_t>(layer->get<int64_t>());
         }
         if (index < 0 || index > 31) {
             throw LoadError(_file, where, "layer: expected a layer name or a number 0..31");
@@ -266,21 +278,12 @@ void SceneBuilder::ApplyObjectFields(GameObject& object, const nlohmann::json& e
             glm::quat rotation = object.transform().localRotation();
             binder.Field("rotation", rotation);
             object.transform().SetLocalRotation(rotation);
+            if (binder.BeginField("scale")) {
+                object.transform().SetLocalScale(ReadScale(reader));
+                binder.EndField();
+            }
         },
-        {"scale"});
-    if (const nlohmann::json* scale = Find(*transform, "scale")) {
-        glm::vec3 value(1.0f);
-        if (scale->is_number()) {
-            value = glm::vec3(scale->get<float>());
-        } else if (scale->is_array() && (scale->size() == 2 || scale->size() == 3) &&
-                   std::all_of(scale->begin(), scale->end(), [](const auto& v) { return v.is_number(); })) {
-            value = {(*scale)[0].get<float>(), (*scale)[1].get<float>(),
-                     scale->size() == 3 ? (*scale)[2].get<float>() : 1.0f};
-        } else {
-            throw LoadError(_file, where, "transform.scale: expected a number, [x, y] or [x, y, z]");
-        }
-        object.transform().SetLocalScale(value);
-    }
+        {});
 }
 
 GameObject* SceneBuilder::Lookup(std::string_view idPath, const PendingBind& bind) const {

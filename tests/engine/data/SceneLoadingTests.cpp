@@ -222,11 +222,30 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"UnknownAsset",
                    R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_tuning": {"asset": "x"}}]}]})",
                    "a: EveryKind._tuning: Unknown address x"},
+        BrokenCase{"PositionBeyondAFloat", R"({"objects": [{"id": "a", "transform": {"position": [1e39, 0]}}]})",
+                   "a: transform.position: expected a number, found one out of range"},
+        BrokenCase{"ScaleBeyondAFloat", R"({"objects": [{"id": "a", "transform": {"scale": [1, -1e39]}}]})",
+                   "a: transform.scale: expected a number, found one out of range"},
+        BrokenCase{"NumberBeyondADouble",
+                   R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_speed": -1e400}]}]})",
+                   "a: EveryKind._speed: expected a number, found one out of range"},
+        BrokenCase{"WholeNumberBeyondADouble",
+                   R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_count": 2e400}]}]})",
+                   "a: EveryKind._count: expected a whole number, found a number out of range"},
+        BrokenCase{
+            "WholeNumberBeyondAnInt64",
+            R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_count": 18446744073709551615}]}]})",
+            "a: EveryKind._count: number 18446744073709551615 is out of range"},
+        BrokenCase{"LayerBeyondAnInt32", R"({"objects": [{"id": "a", "layer": 4294967296}]})",
+                   "a: layer: expected a layer name or a number 0..31"},
         BrokenCase{"DuplicateId", R"({"objects": [{"id": "a"}, {"id": "a"}]})", "a: duplicate id \"a\""},
         BrokenCase{"UnknownLayer", R"({"objects": [{"id": "a", "layer": "Nowhere"}]})",
                    "a: layer: unknown layer \"Nowhere\""},
         BrokenCase{"MalformedJson", "{\"objects\": [\n  {\"id\": \"a\",}\n]}",
                    "malformed JSON at line 2, column 14: syntax error while parsing object key - unexpected '}'; "
+                   "expected string literal"},
+        BrokenCase{"MalformedJsonAfterANumberBeyondADouble", "{\"objects\": [\n  {\"id\": \"a\", \"x\": 1e999,}\n]}",
+                   "malformed JSON at line 2, column 26: syntax error while parsing object key - unexpected '}'; "
                    "expected string literal"}),
     [](const auto& info) { return std::string(info.param.name); });
 
