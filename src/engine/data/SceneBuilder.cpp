@@ -98,34 +98,39 @@ void SceneBuilder::BuildScene(const nlohmann::json& document) {
     if (objects == nullptr || !objects->is_array()) {
         throw LoadError(_file, "", "a scene file is an object with an \"objects\" list");
     }
-    for (const auto& entry : *objects) {
-        Create(entry, nullptr, "", nullptr, 1);
+    for (size_t i = 0; i < objects->size(); ++i) {
+        Create((*objects)[i], nullptr, "", "objects[" + std::to_string(i) + "]", nullptr, 1);
     }
     BindAll();
 }
 
 GameObject& SceneBuilder::BuildObject(const nlohmann::json& entry, Transform* parent) {
-    GameObject& built = Create(entry, parent, "", nullptr, 1);
+    GameObject& built = Create(entry, parent, "", "", nullptr, 1);
     BindAll();
     return built;
 }
 
 GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent, const std::string& parentPath,
-                                 const nlohmann::json* overrides, int depth) {
+                                 const std::string& position, const nlohmann::json* overrides, int depth) {
     if (depth > kMaxObjectDepth) {
         throw LoadError(_file, parentPath, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     }
+    // Until its id is known, an object is named by its place in its list.
+    std::string placed = Join(parentPath, position);
     if (!entry.is_object()) {
-        throw LoadError(_file, parentPath, "an object entry must be a JSON object");
+        throw LoadError(_file, placed, "an object entry must be a JSON object");
     }
     const nlohmann::json* named = overrides != nullptr ? overrides : &entry;
     const nlohmann::json* idNode = Find(*named, "id");
     const nlohmann::json* nameNode = Find(*named, "name");
-    if ((idNode != nullptr && !idNode->is_string()) || (nameNode != nullptr && !nameNode->is_string())) {
-        throw LoadError(_file, parentPath, "\"id\" and \"name\" must be strings");
+    if (idNode != nullptr && !idNode->is_string()) {
+        throw LoadError(_file, placed, "id: expected a string");
+    }
+    if (nameNode != nullptr && !nameNode->is_string()) {
+        throw LoadError(_file, placed, "name: expected a string");
     }
     if (idNode == nullptr && nameNode == nullptr && overrides == nullptr) {
-        throw LoadError(_file, parentPath, "an object needs an \"id\" or a \"name\"");
+        throw LoadError(_file, placed, "an object needs an \"id\" or a \"name\"");
     }
     std::string id =
         idNode != nullptr ? idNode->get<std::string>() : (nameNode != nullptr ? nameNode->get<std::string>() : "");
@@ -133,6 +138,9 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
         idNode = Find(entry, "id");
         nameNode = Find(entry, "name");
         id = idNode != nullptr ? idNode->get<std::string>() : nameNode->get<std::string>();
+    }
+    if (id.empty()) {
+        throw LoadError(_file, placed, "an object's \"id\" (or \"name\") can't be empty");
     }
     std::string name = nameNode != nullptr ? nameNode->get<std::string>() : id;
     std::string path = Join(parentPath, id);
@@ -176,7 +184,7 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
         std::string savedFile = std::exchange(_file, original->file());
         std::string savedFrom = std::exchange(_aliasFrom, root.value("id", root.value("name", std::string())));
         std::string savedTo = std::exchange(_aliasTo, path);
-        GameObject& built = Create(root, parent, parentPath, &entry, depth);
+        GameObject& built = Create(root, parent, parentPath, position, &entry, depth);
         _file = std::move(savedFile);
         _aliasFrom = std::move(savedFrom);
         _aliasTo = std::move(savedTo);
@@ -227,8 +235,9 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
         if (!children->is_array()) {
             throw LoadError(_file, path, "\"children\" must be a list");
         }
-        for (const auto& child : *children) {
-            Create(child, &object.transform(), path, nullptr, depth + 1);
+        for (size_t i = 0; i < children->size(); ++i) {
+            Create((*children)[i], &object.transform(), path, "children[" + std::to_string(i) + "]", nullptr,
+                   depth + 1);
         }
     }
     return object;

@@ -42,9 +42,10 @@ private:
         std::string aliasTo;
     };
 
-    // `depth` is the entry's level: 1 for a root.
+    // `position` names the entry by its place in its list ("children[2]") until its id is known; `depth` is its
+    // level, 1 for a root.
     GameObject& Create(const nlohmann::json& entry, Transform* parent, const std::string& parentPath,
-                       const nlohmann::json* overrides, int depth);
+                       const std::string& position, const nlohmann::json* overrides, int depth);
     void ApplyObjectFields(GameObject& object, const nlohmann::json& entry, const std::string& where);
     void BindAll();
     GameObject* Lookup(std::string_view idPath, const PendingBind& bind) const;
