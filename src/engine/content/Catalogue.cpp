@@ -12,7 +12,8 @@ Catalogue Catalogue::LoadFile(const std::string& path) {
     nlohmann::json document = ReadJsonFile(path);
     Catalogue catalogue;
     catalogue._root = std::filesystem::path(path).parent_path().string();
-    const nlohmann::json* entries = document.is_object() && document.contains("entries") ? &document["entries"] : nullptr;
+    const nlohmann::json* entries =
+        document.is_object() && document.contains("entries") ? &document["entries"] : nullptr;
     if (entries == nullptr || !entries->is_array()) {
         throw LoadError(path, "", "expected {\"entries\": [...]}");
     }
@@ -52,6 +53,9 @@ Catalogue Catalogue::LoadFile(const std::string& path) {
         location.file = (std::filesystem::path(catalogue._root) / file).string();
         if (!std::filesystem::exists(location.file)) {
             throw LoadError(path, where, "file \"" + file + "\" doesn't exist");
+        }
+        if (std::filesystem::is_directory(location.file)) {
+            throw LoadError(path, where, "file \"" + file + "\" is a folder");
         }
         if (catalogue._byAddress.count(location.address) != 0) {
             throw LoadError(path, where, "duplicate address \"" + location.address + "\"");

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -388,6 +389,11 @@ void JsonFieldReader::RejectUnknownKeys(std::initializer_list<std::string_view> 
 }
 
 nlohmann::json ReadJsonFile(const std::string& path) {
+    // A folder opens as a stream that reads nothing, which would pass for malformed JSON.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw LoadError(path, "", "expected a file, found a folder");
+    }
     std::ifstream stream(path, std::ios::binary);
     if (!stream) {
         throw LoadError(path, "", "can't open the file");

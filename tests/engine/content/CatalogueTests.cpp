@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       "a: duplicate address \"a\""},
                       BrokenCatalogue{"MissingFile", R"({"address": "a", "kind": "data", "file": "nowhere.json"})",
                                       "a: file \"nowhere.json\" doesn't exist"},
+                      BrokenCatalogue{"FolderAsFile", R"({"address": "a", "kind": "scene", "file": "levels"})",
+                                      "a: file \"levels\" is a folder"},
                       BrokenCatalogue{"FileOutsideTheFolder",
                                       R"({"address": "a", "kind": "data", "file": "../etc/passwd"})",
                                       "a: file \"../etc/passwd\" must stay inside the assets folder"},

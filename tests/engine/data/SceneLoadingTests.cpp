@@ -314,6 +314,12 @@ TEST_F(SceneLoadingTest, BrokenDataAssetNamesItsFileAndField) {
     } catch (const LoadError& error) {
         EXPECT_EQ(std::string(error.what()), file + ": Tuning.speed: expected a number, found a string");
     }
+    try {
+        LoadDataAssetFile(folder.string());
+        FAIL();
+    } catch (const LoadError& error) {
+        EXPECT_EQ(std::string(error.what()), folder.string() + ": expected a file, found a folder");
+    }
 }
 
 }  // namespace
