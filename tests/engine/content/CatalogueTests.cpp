@@ -34,6 +34,7 @@ protected:
         Write("levels/snow1.json", R"({"objects": [{"id": "start"}]})");
         Write("levels/broken.json", R"({"objects": [{"id": "start", "components": [{"type": "Nope"}]}]})");
         Write("fast.json", R"({"type": "Speed", "value": 9})");
+        std::filesystem::create_directory_symlink("/etc", folder / "etc");
     }
     ~CatalogueTest() override { std::filesystem::remove_all(folder); }
 
@@ -102,6 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCatalogue{"FileOutsideTheFolder",
                                       R"({"address": "a", "kind": "data", "file": "../etc/passwd"})",
                                       "a: file \"../etc/passwd\" must stay inside the assets folder"},
+                      BrokenCatalogue{"LinkOutOfTheFolder", R"({"address": "a", "kind": "data", "file": "etc/passwd"})",
+                                      "a: file \"etc/passwd\" must stay inside the assets folder"},
                       BrokenCatalogue{"MissingKind", R"({"address": "a", "file": "fast.json"})",
                                       "a: \"kind\" must be a non-empty string"}),
     [](const auto& info) { return std::string(info.param.name); });
