@@ -1,10 +1,8 @@
 #include "app/composition/Application.h"
 
-#include <SDL.h>
-
-#include <filesystem>
 #include <iostream>
 
+#include "app/composition/AssetsFolder.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/TweenSystem.h"
@@ -83,17 +81,6 @@ void InstallTextDefaults(engine::ContentSystem& content, engine::RenderSystem* r
 
 }  // namespace
 
-std::string FindAssetsFolder() {
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path beside = std::filesystem::path(base) / "assets";
-        SDL_free(base);
-        if (std::filesystem::exists(beside / "catalogue.json")) {
-            return beside.string();
-        }
-    }
-    return std::string(CLAMBER_SOURCE_DIR) + "/assets";
-}
-
 void RegisterGameTypes() {
     engine::RegisterRenderTypes();
     engine::RegisterAnimTypes();
@@ -114,6 +101,10 @@ void RegisterGameTypes() {
 
 int RunApplication(const CommandLine& line) {
     try {
+        // First, so that every run's log says which copy of the assets it read.
+        AssetsFolder found = FindAssetsFolder();
+        engine::Log::Info("Assets: {} ({})", found.path, found.origin);
+        const std::string& assets = found.path;
         engine::Engine engine;
         if (line.seed) {
             engine::Random::InitState(*line.seed);
@@ -121,7 +112,6 @@ int RunApplication(const CommandLine& line) {
         if (!line.dataDir.empty()) {
             engine::DataFolder::SetOverride(line.dataDir);
         }
-        std::string assets = FindAssetsFolder();
         engine::LoadLayersFile(assets + "/layers.json");
         engine::Localization::Instance().LoadTerms(assets + "/localization/terms.csv");
         RegisterGameTypes();

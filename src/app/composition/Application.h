@@ -10,9 +10,6 @@ namespace clamber {
 // runs frames until the end. Returns the process exit code; errors are printed, never thrown.
 int RunApplication(const CommandLine& line);
 
-// The assets folder: next to the executable when installed, else the source tree's.
-std::string FindAssetsFolder();
-
 // Every component and asset type the game's files may name.
 void RegisterGameTypes();
 
