@@ -22,6 +22,11 @@ std::string Join(const std::string& parent, const std::string& id) {
     return parent.empty() ? id : parent + "/" + id;
 }
 
+std::string WithArticle(const std::string& name) {
+    bool vowel = !name.empty() && std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + name;
+}
+
 const nlohmann::json* Find(const nlohmann::json& entry, std::string_view key) {
     auto found = entry.find(key);
     return found != entry.end() ? &*found : nullptr;
@@ -210,6 +215,7 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
             throw LoadError(_file, path, "\"components\" must be a list");
         }
         const TypeRegistry& registry = TypeRegistry::Instance();
+        std::vector<const ComponentType*> added;
         for (const auto& componentEntry : *components) {
             const nlohmann::json* type = componentEntry.is_object() ? Find(componentEntry, "type") : nullptr;
             if (type == nullptr || !type->is_string()) {
@@ -227,7 +233,16 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
                 }
                 component.SetEnabled(enabled->get<bool>());
             }
-            _pending.push_back({&component, &componentEntry, path, typeName, _file, _aliasFrom, _aliasTo});
+            _pending.push_back({&component, registered, &componentEntry, path, _file, _aliasFrom, _aliasTo});
+            added.push_back(registered);
+        }
+        // Only once every component stands on the object: a need may come later in the list.
+        for (const ComponentType* type : added) {
+            for (const ComponentNeed& need : type->needs) {
+                if (!need.presentOn(object)) {
+                    throw LoadError(_file, path, type->name + ": needs " + WithArticle(registry.NameOf(need)));
+                }
+            }
         }
     }
 
@@ -313,9 +328,15 @@ void SceneBuilder::BindAll() {
     _pending.clear();
     for (const PendingBind& bind : pending) {
         JsonFieldReader reader(
-            *bind.entry, bind.file, bind.where, bind.typeName,
+            *bind.entry, bind.file, bind.where, bind.type->name,
             [this, &bind](std::string_view path) { return Lookup(path, bind); }, _assets);
         reader.Read([&](FieldBinder& binder) { bind.component->Bind(binder); }, {"type", "enabled"});
+        for (const std::string& field : bind.type->neededFields) {
+            const nlohmann::json* value = Find(*bind.entry, field);
+            if (value == nullptr || value->is_null()) {
+                throw LoadError(bind.file, bind.where, bind.type->name + "." + field + ": must be set");
+            }
+        }
     }
 }
 

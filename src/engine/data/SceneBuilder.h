@@ -12,6 +12,7 @@
 namespace engine {
 
 class SceneTemplate;
+struct ComponentType;
 
 // Builds objects described in JSON into a scene that doesn't run yet: first every object and component,
 // then every component's fields (so references may point anywhere in the same file).
@@ -33,9 +34,9 @@ public:
 private:
     struct PendingBind {
         Component* component;
+        const ComponentType* type;
         const nlohmann::json* entry;
         std::string where;
-        std::string typeName;
         std::string file;
         // Inside a template, references start with the template root's own id; they mean the instance.
         std::string aliasFrom;

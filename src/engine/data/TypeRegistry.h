@@ -9,18 +9,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/TypeName.h"
 #include "engine/data/Asset.h"
+#include "engine/data/ComponentRegistration.h"
+#include "engine/data/ComponentType.h"
 
 namespace engine {
 
 class DataAsset;
-
-struct ComponentType {
-    std::string name;
-    // Names a reference may use for it too: its base classes and interfaces ("Collider2D").
-    std::vector<std::string> aliases;
-    std::function<std::unique_ptr<Component>()> create;
-};
 
 struct DataAssetType {
     std::string name;
@@ -33,14 +29,20 @@ class TypeRegistry {
 public:
     static TypeRegistry& Instance();
 
+    // The name scene files use is the class's own unless given ("Image" for UiImage).
     template <class T>
-    void RegisterComponent(std::string name, std::vector<std::string> aliases = {}) {
-        Add(ComponentType{std::move(name), std::move(aliases), [] { return std::make_unique<T>(); }}, typeid(T));
+    ComponentRegistration<T> RegisterComponent(std::string name = TypeName<T>()) {
+        return ComponentRegistration<T>(
+            Add(ComponentType{std::move(name), {}, {}, {}, [] { return std::make_unique<T>(); }}, typeid(T)));
     }
     template <class T>
-    void RegisterDataAsset(std::string name) {
+    void RegisterDataAsset(std::string name = TypeName<T>()) {
         Add(DataAssetType{std::move(name), [] { return std::make_shared<T>(); }}, typeid(T));
     }
+
+    // The names of the component and data-asset types that `registration` registers, whether or not they were
+    // registered before: what one library contributes.
+    std::vector<std::string> TypesRegisteredBy(const std::function<void()>& registration);
 
     const ComponentType* FindComponent(std::string_view name) const;
     const DataAssetType* FindDataAsset(std::string_view name) const;
@@ -49,14 +51,18 @@ public:
     std::string NameOf(const DataAsset& asset) const;
     // Whether a component answers to `name`: its registered name or one of its aliases.
     bool Answers(const Component& component, std::string_view name) const;
+    // What a scene file names the needed type by: its registered name, else its class name.
+    std::string NameOf(const ComponentNeed& need) const;
 
 private:
-    void Add(ComponentType type, std::type_index index);
+    ComponentType& Add(ComponentType type, std::type_index index);
     void Add(DataAssetType type, std::type_index index);
+    void Recorded(const std::string& name);
 
     std::unordered_map<std::string, ComponentType> _components;
     std::unordered_map<std::string, DataAssetType> _assets;
     std::unordered_map<std::type_index, std::string> _names;
+    std::vector<std::string>* _recording = nullptr;
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ public:
 class CatalogueTest : public ::testing::Test {
 protected:
     CatalogueTest() {
-        TypeRegistry::Instance().RegisterDataAsset<Speed>("Speed");
+        TypeRegistry::Instance().RegisterDataAsset<Speed>();
         std::filesystem::create_directories(folder / "levels");
         Write("levels/jungle1.json", R"({"objects": [{"id": "start"}]})");
         Write("levels/jungle2.json", R"({"objects": [{"id": "start"}]})");

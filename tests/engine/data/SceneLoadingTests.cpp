@@ -42,6 +42,13 @@ struct IWaypoint {
 
 class Waypoint : public Component, public IWaypoint {};
 
+// Useless without a waypoint beside it and a seat to ride on.
+class Rider : public Component {
+public:
+    GameObject* seat = nullptr;
+    void Bind(FieldBinder& binder) override { binder.Field("_seat", seat); }
+};
+
 class EveryKind : public Component {
 public:
     bool flag = false;
@@ -101,9 +108,10 @@ class SceneLoadingTest : public ::testing::Test {
 protected:
     SceneLoadingTest() {
         auto& registry = TypeRegistry::Instance();
-        registry.RegisterComponent<EveryKind>("EveryKind");
-        registry.RegisterComponent<Waypoint>("Waypoint", {"IWaypoint"});
-        registry.RegisterDataAsset<Tuning>("Tuning");
+        registry.RegisterComponent<EveryKind>();
+        registry.RegisterComponent<Waypoint>().As<IWaypoint>();
+        registry.RegisterComponent<Rider>().Needs<IWaypoint>().NeedsField("_seat");
+        registry.RegisterDataAsset<Tuning>();
         std::filesystem::create_directories(folder);
         IAssetResolver::SetCurrent(&resolver);
     }
@@ -241,6 +249,16 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"IdNotAString", R"({"objects": [{"id": "a"}, {"id": 5}]})", "objects[1]: id: expected a string"},
         BrokenCase{"ChildIdNotAString", R"({"objects": [{"id": "a", "children": [{"id": "b"}, {"id": [5]}]}]})",
                    "a/children[1]: id: expected a string"},
+        BrokenCase{"MissingSibling",
+                   R"({"objects": [{"id": "a", "components": [{"type": "Rider", "_seat": {"ref": "a"}}]}]})",
+                   "a: Rider: needs an IWaypoint"},
+        BrokenCase{"NeededFieldLeftOut",
+                   R"({"objects": [{"id": "a", "components": [{"type": "Rider"}, {"type": "Waypoint"}]}]})",
+                   "a: Rider._seat: must be set"},
+        BrokenCase{
+            "NeededFieldNull",
+            R"({"objects": [{"id": "a", "components": [{"type": "Rider", "_seat": null}, {"type": "Waypoint"}]}]})",
+            "a: Rider._seat: must be set"},
         BrokenCase{"DuplicateId", R"({"objects": [{"id": "a"}, {"id": "a"}]})", "a: duplicate id \"a\""},
         BrokenCase{"UnknownLayer", R"({"objects": [{"id": "a", "layer": "Nowhere"}]})",
                    "a: layer: unknown layer \"Nowhere\""},
@@ -280,6 +298,20 @@ TEST_F(SceneLoadingTest, ObjectsNestedDeeperThanTheLimitAreRefused) {
         }
     }
     EXPECT_EQ(engine.scenes().scenes().size(), 1u) << "only the scene within the limit stays";
+}
+
+TEST_F(SceneLoadingTest, DeclaredNeedsAreMetAnywhereOnTheObjectAndCheckedInTemplates) {
+    std::string file = Write("riders.json", R"({"objects": [
+        {"id": "a", "components": [{"type": "Rider", "_seat": {"ref": "a"}}, {"type": "Waypoint"}]}]})");
+    EXPECT_NO_THROW(LoadSceneFile(engine.scenes(), file, "riders")) << "a sibling later in the list counts";
+    std::string bare =
+        Write("bare.template.json", R"({"id": "bare", "components": [{"type": "Rider", "_seat": {"ref": "bare"}}]})");
+    try {
+        SceneTemplate::Load(bare);
+        FAIL() << "a template is checked when it loads";
+    } catch (const LoadError& error) {
+        EXPECT_EQ(std::string(error.what()), bare + ": bare: Rider: needs an IWaypoint");
+    }
 }
 
 TEST_F(SceneLoadingTest, TemplatesInstantiateWithTheirOwnReferencesAndStartLiving) {
