@@ -17,17 +17,17 @@ namespace clamber {
 
 void RegisterMetaTypes() {
     auto& registry = engine::TypeRegistry::Instance();
-    registry.RegisterDataAsset<SaveConfiguration>("SaveConfiguration");
-    registry.RegisterDataAsset<EntryDatabase>("EntryDatabase");
-    registry.RegisterDataAsset<ObjectTemplateDatabase>("ObjectTemplateDatabase");
-    registry.RegisterDataAsset<ObjectTemplateTagDatabase>("ObjectTemplateTagDatabase");
-    registry.RegisterDataAsset<PlayerSkin>("PlayerSkin");
-    registry.RegisterDataAsset<SkinShopDatabase>("SkinShopDatabase");
-    registry.RegisterDataAsset<Tutorial>("Tutorial");
-    registry.RegisterDataAsset<TutorialDatabase>("TutorialDatabase");
-    registry.RegisterDataAsset<MusicsData>("MusicsData");
-    registry.RegisterDataAsset<OurGamesDatabase>("OurGamesDatabase");
-    registry.RegisterDataAsset<AchievementDefinition>("AchievementDefinition");
+    registry.RegisterDataAsset<SaveConfiguration>();
+    registry.RegisterDataAsset<EntryDatabase>();
+    registry.RegisterDataAsset<ObjectTemplateDatabase>();
+    registry.RegisterDataAsset<ObjectTemplateTagDatabase>();
+    registry.RegisterDataAsset<PlayerSkin>();
+    registry.RegisterDataAsset<SkinShopDatabase>();
+    registry.RegisterDataAsset<Tutorial>();
+    registry.RegisterDataAsset<TutorialDatabase>();
+    registry.RegisterDataAsset<MusicsData>();
+    registry.RegisterDataAsset<OurGamesDatabase>();
+    registry.RegisterDataAsset<AchievementDefinition>();
 }
 
 }  // namespace clamber

@@ -8,8 +8,8 @@ namespace clamber {
 
 void RegisterCharacterEffectTypes() {
     auto& registry = engine::TypeRegistry::Instance();
-    registry.RegisterComponent<Magnet>("Magnet");
-    registry.RegisterComponent<CharacterEffectGraphics>("CharacterEffectGraphics");
+    registry.RegisterComponent<Magnet>();
+    registry.RegisterComponent<CharacterEffectGraphics>();
 }
 
 }  // namespace clamber

@@ -16,9 +16,18 @@ namespace clamber {
 
 void RegisterPlayerTypes() {
     auto& registry = engine::TypeRegistry::Instance();
-    registry.RegisterComponent<Player>("Player", {"ALevelObject", "IPlayer", "IDamageable"});
-    registry.RegisterDataAsset<PlayerParameters>("PlayerParameters");
-    registry.RegisterComponent<CharacterLabDriver>("CharacterLabDriver");
+    registry.RegisterComponent<Player>()
+        .As<ALevelObject, IPlayer, IDamageable>()
+        .NeedsField("_stickyMovementController")
+        .NeedsField("_collider")
+        .NeedsField("_graphicsContainer")
+        .NeedsField("_playerParameters");
+    registry.RegisterDataAsset<PlayerParameters>();
+    registry.RegisterComponent<CharacterLabDriver>()
+        .NeedsField("_player")
+        .NeedsField("_touchPanel")
+        .NeedsField("_levelCamera")
+        .NeedsField("_skins");
 }
 
 }  // namespace clamber

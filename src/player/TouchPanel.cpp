@@ -46,9 +46,9 @@ void TouchPanel::OnDestroy() {
 
 void RegisterTouchInputTypes() {
     auto& registry = engine::TypeRegistry::Instance();
-    registry.RegisterComponent<TouchHandler>("TouchHandler");
-    registry.RegisterComponent<TouchPanel>("TouchPanel", {"TouchHandler"});
-    registry.RegisterComponent<PlayerNoControlZone>("PlayerNoControlZone");
+    registry.RegisterComponent<TouchHandler>();
+    registry.RegisterComponent<TouchPanel>().As<TouchHandler>().NeedsField("_targetPanel");
+    registry.RegisterComponent<PlayerNoControlZone>();
 }
 
 }  // namespace clamber

@@ -6,7 +6,7 @@
 namespace clamber {
 
 void RegisterSceneTypes() {
-    engine::TypeRegistry::Instance().RegisterComponent<CustomizationRoom>("CustomizationRoom");
+    engine::TypeRegistry::Instance().RegisterComponent<CustomizationRoom>();
 }
 
 }  // namespace clamber

@@ -1,11 +1,10 @@
 #include "app/composition/Application.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "app/composition/AssetsFolder.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/TweenSystem.h"
@@ -115,17 +114,6 @@ void CheckTraceTarget(const std::string& name, const std::string& scene) {
 
 }  // namespace
 
-std::string FindAssetsFolder() {
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path beside = std::filesystem::path(base) / "assets";
-        SDL_free(base);
-        if (std::filesystem::exists(beside / "catalogue.json")) {
-            return beside.string();
-        }
-    }
-    return std::string(CLAMBER_SOURCE_DIR) + "/assets";
-}
-
 void RegisterGameTypes() {
     engine::RegisterRenderTypes();
     engine::RegisterAnimTypes();
@@ -148,6 +136,10 @@ void RegisterGameTypes() {
 
 int RunApplication(const CommandLine& line, std::ostream& errors) {
     try {
+        // First, so that every run's log says which copy of the assets it read.
+        AssetsFolder found = FindAssetsFolder();
+        engine::Log::Info("Assets: {} ({})", found.path, found.origin);
+        const std::string& assets = found.path;
         if (!line.screenshot.empty()) {
             CheckScreenshotFile(line.screenshot);
         }
@@ -158,7 +150,6 @@ int RunApplication(const CommandLine& line, std::ostream& errors) {
         if (!line.dataDir.empty()) {
             engine::DataFolder::SetOverride(line.dataDir);
         }
-        std::string assets = FindAssetsFolder();
         engine::LoadLayersFile(assets + "/layers.json");
         engine::Localization::Instance().LoadTerms(assets + "/localization/terms.csv");
         RegisterGameTypes();

@@ -13,9 +13,6 @@ namespace clamber {
 // the run before its first frame.
 int RunApplication(const CommandLine& line, std::ostream& errors = std::cerr);
 
-// The assets folder: next to the executable when installed, else the source tree's.
-std::string FindAssetsFolder();
-
 // Every component and asset type the game's files may name.
 void RegisterGameTypes();
 

@@ -9,9 +9,9 @@ namespace engine {
 
 void RegisterAnimTypes() {
     TypeRegistry& types = TypeRegistry::Instance();
-    types.RegisterComponent<Animator>("Animator");
-    types.RegisterComponent<TweenAnimation>("TweenAnimation");
-    types.RegisterDataAsset<AnimatorController>("AnimatorController");
+    types.RegisterComponent<Animator>();
+    types.RegisterComponent<TweenAnimation>();
+    types.RegisterDataAsset<AnimatorController>();
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 void RegisterAudioTypes() {
-    TypeRegistry::Instance().RegisterComponent<AudioSource>("AudioSource");
+    TypeRegistry::Instance().RegisterComponent<AudioSource>();
     AssetLoaders::Instance().Register("audio", [](const std::string& file, IAssetResolver&) -> std::shared_ptr<Asset> {
         return AudioClip::LoadFile(file);
     });

@@ -7,15 +7,26 @@
 #include "engine/data/LoadError.h"
 
 namespace engine {
+namespace {
+
+bool IsInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    auto [inFolder, inFile] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+    return inFolder == folder.end() && inFile != file.end();
+}
+
+}  // namespace
 
 Catalogue Catalogue::LoadFile(const std::string& path) {
     nlohmann::json document = ReadJsonFile(path);
     Catalogue catalogue;
     catalogue._root = std::filesystem::path(path).parent_path().string();
-    const nlohmann::json* entries = document.is_object() && document.contains("entries") ? &document["entries"] : nullptr;
+    const nlohmann::json* entries =
+        document.is_object() && document.contains("entries") ? &document["entries"] : nullptr;
     if (entries == nullptr || !entries->is_array()) {
         throw LoadError(path, "", "expected {\"entries\": [...]}");
     }
+    // Links are followed before a file is checked against the folder: a link inside may lead outside.
+    std::filesystem::path realRoot = std::filesystem::canonical(catalogue._root.empty() ? "." : catalogue._root);
     for (size_t i = 0; i < entries->size(); ++i) {
         const nlohmann::json& entry = (*entries)[i];
         std::string where = "entries[" + std::to_string(i) + "]";
@@ -52,6 +63,12 @@ Catalogue Catalogue::LoadFile(const std::string& path) {
         location.file = (std::filesystem::path(catalogue._root) / file).string();
         if (!std::filesystem::exists(location.file)) {
             throw LoadError(path, where, "file \"" + file + "\" doesn't exist");
+        }
+        if (!IsInside(std::filesystem::canonical(location.file), realRoot)) {
+            throw LoadError(path, where, "file \"" + file + "\" must stay inside the assets folder");
+        }
+        if (std::filesystem::is_directory(location.file)) {
+            throw LoadError(path, where, "file \"" + file + "\" is a folder");
         }
         if (catalogue._byAddress.count(location.address) != 0) {
             throw LoadError(path, where, "duplicate address \"" + location.address + "\"");

@@ -1,5 +1,7 @@
 #include "engine/content/ContentSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/TypeName.h"
 #include "engine/data/AssetLoaders.h"
@@ -12,7 +14,9 @@ Scene* SceneHandle::scene() const {
     return engine != nullptr && _handle != 0 ? engine->scenes().FindByHandle(_handle) : nullptr;
 }
 
-ContentSystem::ContentSystem(Catalogue catalogue) : _catalogue(std::move(catalogue)) { IAssetResolver::SetCurrent(this); }
+ContentSystem::ContentSystem(Catalogue catalogue) : _catalogue(std::move(catalogue)) {
+    IAssetResolver::SetCurrent(this);
+}
 
 ContentSystem::~ContentSystem() {
     if (IAssetResolver::Current() == this) {
@@ -41,6 +45,21 @@ std::shared_ptr<Asset> ContentSystem::LoadAsset(std::string_view address) {
         throw GameError("Address \"" + location.address + "\" has kind \"" + location.kind +
                         "\", which can't be loaded as an asset");
     }
+    // An asset is cached only once its loader returns, so one that reaches itself through its own
+    // references (a template placing itself, two data assets naming each other) is caught here.
+    auto inProgress = std::find(_loading.begin(), _loading.end(), location.address);
+    if (inProgress != _loading.end()) {
+        std::string chain;
+        for (auto at = inProgress; at != _loading.end(); ++at) {
+            chain += *at + " -> ";
+        }
+        throw GameError("\"" + location.address + "\" leads back to itself: " + chain + location.address);
+    }
+    _loading.push_back(location.address);
+    struct PopWhenDone {
+        std::vector<std::string>& loading;
+        ~PopWhenDone() { loading.pop_back(); }
+    } popWhenDone{_loading};
     std::shared_ptr<Asset> asset = (*loader)(location.file, *this);
     asset->SetAddress(location.address);
     _loaded[location.address] = asset;

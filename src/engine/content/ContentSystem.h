@@ -63,6 +63,8 @@ private:
 
     Catalogue _catalogue;
     std::unordered_map<std::string, std::weak_ptr<Asset>> _loaded;
+    // Addresses whose loaders are running, outermost first.
+    std::vector<std::string> _loading;
 };
 
 }  // namespace engine

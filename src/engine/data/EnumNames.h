@@ -12,7 +12,8 @@ struct EnumName {
 };
 
 // An enumeration becomes bindable by declaring, next to it, a function found by argument-dependent lookup:
-//   inline std::span<const engine::EnumName> EnumNames(MoveState) { static constexpr engine::EnumName n[] = {...}; return n; }
+//   inline std::span<const engine::EnumName> EnumNames(MoveState) { static constexpr engine::EnumName n[] = {...};
+//   return n; }
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) {
     { EnumNames(e) } -> std::convertible_to<std::span<const EnumName>>;

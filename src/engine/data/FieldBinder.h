@@ -30,7 +30,8 @@ struct ReferenceType {
 
 // Visits the designer-set fields of a component, data asset or value record by name. Loading from a scene
 // file, writing one out and validating all go through the same Bind(FieldBinder&) of each type:
-//   void Bind(engine::FieldBinder& binder) override { binder.Field("_speed", _speed); binder.Field("_target", _target); }
+//   void Bind(engine::FieldBinder& binder) override { binder.Field("_speed", _speed); binder.Field("_target", _target);
+//   }
 // A field missing from the data keeps the value the code assigned.
 class FieldBinder {
 public:
@@ -69,17 +70,37 @@ public:
 };
 
 template <class T>
-concept BindableRecord = requires(T& value, FieldBinder& binder) { value.Bind(binder); };
+concept BindableRecord = requires(T& value, FieldBinder& binder) {
+    value.Bind(binder);
+};
 
-inline void BindValue(FieldBinder& binder, bool& value) { binder.Value(value); }
-inline void BindValue(FieldBinder& binder, int32_t& value) { binder.Value(value); }
-inline void BindValue(FieldBinder& binder, float& value) { binder.Value(value); }
-inline void BindValue(FieldBinder& binder, std::string& value) { binder.Value(value); }
-inline void BindValue(FieldBinder& binder, glm::vec2& value) { binder.Value(value); }
-inline void BindValue(FieldBinder& binder, glm::vec3& value) { binder.Value(value); }
-inline void BindValue(FieldBinder& binder, Color& value) { binder.Value(value); }
-inline void BindValue(FieldBinder& binder, glm::quat& value) { binder.Rotation(value); }
-inline void BindValue(FieldBinder& binder, GameObject*& value) { binder.ObjectReference(value); }
+inline void BindValue(FieldBinder& binder, bool& value) {
+    binder.Value(value);
+}
+inline void BindValue(FieldBinder& binder, int32_t& value) {
+    binder.Value(value);
+}
+inline void BindValue(FieldBinder& binder, float& value) {
+    binder.Value(value);
+}
+inline void BindValue(FieldBinder& binder, std::string& value) {
+    binder.Value(value);
+}
+inline void BindValue(FieldBinder& binder, glm::vec2& value) {
+    binder.Value(value);
+}
+inline void BindValue(FieldBinder& binder, glm::vec3& value) {
+    binder.Value(value);
+}
+inline void BindValue(FieldBinder& binder, Color& value) {
+    binder.Value(value);
+}
+inline void BindValue(FieldBinder& binder, glm::quat& value) {
+    binder.Rotation(value);
+}
+inline void BindValue(FieldBinder& binder, GameObject*& value) {
+    binder.ObjectReference(value);
+}
 
 inline void BindValue(FieldBinder& binder, Transform*& value) {
     GameObject* object = value != nullptr ? &value->gameObject() : nullptr;
@@ -103,8 +124,8 @@ void BindValue(FieldBinder& binder, T& value) {
 
 // A reference to a component, or to an interface that components implement.
 template <class T>
-    requires(std::is_class_v<T> && !std::is_same_v<T, GameObject> && !std::is_same_v<T, Transform>)
-void BindValue(FieldBinder& binder, T*& value) {
+requires(std::is_class_v<T> && !std::is_same_v<T, GameObject> &&
+         !std::is_same_v<T, Transform>) void BindValue(FieldBinder& binder, T*& value) {
     static const ReferenceType<Component> type{TypeName<T>(),
                                                [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }};
     Component* component = value != nullptr ? dynamic_cast<Component*>(value) : nullptr;
@@ -113,7 +134,7 @@ void BindValue(FieldBinder& binder, T*& value) {
 }
 
 template <class T>
-    requires std::is_base_of_v<Asset, T>
+requires std::is_base_of_v<Asset, T>
 void BindValue(FieldBinder& binder, std::shared_ptr<T>& value) {
     static const ReferenceType<Asset> type{TypeName<T>(), [](Asset* a) { return dynamic_cast<T*>(a) != nullptr; }};
     std::shared_ptr<Asset> asset = value;

@@ -1,9 +1,14 @@
 #include "engine/data/JsonFieldReader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <string_view>
 
 #include <glm/trigonometric.hpp>
 
@@ -28,6 +33,63 @@ std::string KindOf(const nlohmann::json& value) {
         default:
             return "a number";
     }
+}
+
+// Within a float's range: a double beyond it would become infinity on the way into a float field.
+bool FitsAFloat(const nlohmann::json& number) {
+    if (!number.is_number_float()) {
+        return true;
+    }
+    double value = number.get<double>();
+    return std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max();
+}
+
+// A number as a message shows it.
+std::string NumberText(const nlohmann::json& number) {
+    return FitsAFloat(number) ? number.dump() : "a number out of range";
+}
+
+// nlohmann's parser gives up at a number beyond a double's range, with a message that names no field. Such a
+// token is rewritten in place as a number that is still beyond a float's range, padded to the same length so
+// that later positions stay true; the field that gets it then reports a number out of range like any other.
+bool RewriteOverflowingNumbers(std::string& text) {
+    bool rewrote = false;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) {
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.' ||
+                                     text[end] == 'e' || text[end] == 'E' || text[end] == '+' || text[end] == '-')) {
+            ++end;
+        }
+        std::string token = text.substr(i, end - i);
+        double value = std::strtod(token.c_str(), nullptr);
+        std::string_view stand = value < 0 ? "-1e308" : "1e308";
+        // Only a token of at least five characters can leave a double's range, so the stand-in always fits.
+        if (std::isinf(value) && token.size() >= stand.size()) {
+            text.replace(i, stand.size(), stand);
+            std::fill(text.begin() + static_cast<ptrdiff_t>(i + stand.size()),
+                      text.begin() + static_cast<ptrdiff_t>(end), ' ');
+            rewrote = true;
+        }
+        i = end - 1;
+    }
+    return rewrote;
 }
 
 int HexDigit(char c) {
@@ -67,6 +129,9 @@ float JsonFieldReader::Number(const nlohmann::json& value) const {
     if (!value.is_number()) {
         Fail("expected a number, found " + KindOf(value));
     }
+    if (!FitsAFloat(value)) {
+        Fail("expected a number, found one out of range");
+    }
     return value.get<float>();
 }
 
@@ -80,16 +145,21 @@ void JsonFieldReader::Value(bool& value) {
 void JsonFieldReader::Value(int32_t& value) {
     const auto& node = Current();
     if (!node.is_number_integer()) {
-        Fail("expected a whole number, found " + (node.is_number() ? node.dump() : KindOf(node)));
+        Fail("expected a whole number, found " + (node.is_number() ? NumberText(node) : KindOf(node)));
     }
+    // Unsigned values above the largest int64 would wrap on the way into one.
+    bool wraps =
+        node.is_number_unsigned() && node.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
     auto wide = node.get<int64_t>();
-    if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max()) {
+    if (wraps || wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max()) {
         Fail("number " + node.dump() + " is out of range");
     }
     value = static_cast<int32_t>(wide);
 }
 
-void JsonFieldReader::Value(float& value) { value = Number(Current()); }
+void JsonFieldReader::Value(float& value) {
+    value = Number(Current());
+}
 
 void JsonFieldReader::Value(std::string& value) {
     if (!Current().is_string()) {
@@ -143,7 +213,7 @@ void JsonFieldReader::Rotation(glm::quat& value) {
     const auto& node = Current();
     glm::vec3 degrees(0.0f);
     if (node.is_number()) {
-        degrees.z = node.get<float>();
+        degrees.z = Number(node);
     } else if (node.is_array() && node.size() == 3) {
         degrees = {Number(node[0]), Number(node[1]), Number(node[2])};
     } else {
@@ -183,7 +253,9 @@ bool JsonFieldReader::BeginField(std::string_view name) {
     return true;
 }
 
-void JsonFieldReader::EndField() { _frames.pop_back(); }
+void JsonFieldReader::EndField() {
+    _frames.pop_back();
+}
 
 void JsonFieldReader::BeginRecord() {
     if (!Current().is_object()) {
@@ -191,7 +263,9 @@ void JsonFieldReader::BeginRecord() {
     }
 }
 
-void JsonFieldReader::EndRecord() { RejectUnknownKeys({}); }
+void JsonFieldReader::EndRecord() {
+    RejectUnknownKeys({});
+}
 
 size_t JsonFieldReader::BeginList(size_t) {
     if (!Current().is_array()) {
@@ -207,7 +281,9 @@ void JsonFieldReader::BeginElement(size_t index) {
     _frames.push_back({&element, std::move(label), {}});
 }
 
-void JsonFieldReader::EndElement() { _frames.pop_back(); }
+void JsonFieldReader::EndElement() {
+    _frames.pop_back();
+}
 
 void JsonFieldReader::EndList() {}
 
@@ -313,6 +389,11 @@ void JsonFieldReader::RejectUnknownKeys(std::initializer_list<std::string_view> 
 }
 
 nlohmann::json ReadJsonFile(const std::string& path) {
+    // A folder opens as a stream that reads nothing, which would pass for malformed JSON.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw LoadError(path, "", "expected a file, found a folder");
+    }
     std::ifstream stream(path, std::ios::binary);
     if (!stream) {
         throw LoadError(path, "", "can't open the file");
@@ -321,7 +402,14 @@ nlohmann::json ReadJsonFile(const std::string& path) {
     text << stream.rdbuf();
     std::string content = text.str();
     try {
-        return nlohmann::json::parse(content);
+        try {
+            return nlohmann::json::parse(content);
+        } catch (const nlohmann::json::out_of_range&) {
+            if (!RewriteOverflowingNumbers(content)) {
+                throw;
+            }
+            return nlohmann::json::parse(content);
+        }
     } catch (const nlohmann::json::parse_error& error) {
         // Turn the byte offset into a line and column a designer can find.
         size_t offset = std::min<size_t>(error.byte, content.size());
@@ -337,9 +425,11 @@ nlohmann::json ReadJsonFile(const std::string& path) {
         }
         std::string what = error.what();
         auto detail = what.find("syntax error");
-        throw LoadError(path, "", "malformed JSON at line " + std::to_string(line) + ", column " +
-                                      std::to_string(column) + ": " +
-                                      (detail != std::string::npos ? what.substr(detail) : what));
+        throw LoadError(path, "",
+                        "malformed JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+                            (detail != std::string::npos ? what.substr(detail) : what));
+    } catch (const nlohmann::json::exception& error) {
+        throw LoadError(path, "", std::string("malformed JSON: ") + error.what());
     }
 }
 

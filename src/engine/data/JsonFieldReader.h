@@ -52,6 +52,10 @@ public:
     void AssetReference(std::shared_ptr<Asset>& target, const ReferenceType<Asset>& type) override;
 
     [[noreturn]] void Fail(const std::string& problem) const;
+    // The value of the field being bound, for shapes no Value() covers.
+    const nlohmann::json& Current() const { return *_frames.back().node; }
+    // A number that fits a float; anything else fails naming the field.
+    float Number(const nlohmann::json& value) const;
 
 private:
     struct Frame {
@@ -60,10 +64,8 @@ private:
         std::vector<std::string> consumed;
     };
 
-    const nlohmann::json& Current() const { return *_frames.back().node; }
     void RejectUnknownKeys(std::initializer_list<std::string_view> ignored);
     GameObject* ResolveObject(const nlohmann::json& reference);
-    float Number(const nlohmann::json& value) const;
 
     std::vector<Frame> _frames;
     std::string _file;

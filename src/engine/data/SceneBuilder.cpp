@@ -15,14 +15,33 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 9> kObjectKeys = {
-    "id", "name", "active", "layer", "tag", "transform", "components", "children", "template"};
+constexpr std::array<std::string_view, 9> kObjectKeys = {"id",        "name",       "active",   "layer",   "tag",
+                                                         "transform", "components", "children", "template"};
 
-std::string Join(const std::string& parent, const std::string& id) { return parent.empty() ? id : parent + "/" + id; }
+std::string Join(const std::string& parent, const std::string& id) {
+    return parent.empty() ? id : parent + "/" + id;
+}
+
+std::string WithArticle(const std::string& name) {
+    bool vowel = !name.empty() && std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + name;
+}
 
 const nlohmann::json* Find(const nlohmann::json& entry, std::string_view key) {
     auto found = entry.find(key);
     return found != entry.end() ? &*found : nullptr;
+}
+
+// A number for all three axes, [x, y] or [x, y, z].
+glm::vec3 ReadScale(const JsonFieldReader& reader) {
+    const nlohmann::json& scale = reader.Current();
+    if (scale.is_number()) {
+        return glm::vec3(reader.Number(scale));
+    }
+    if (!scale.is_array() || (scale.size() != 2 && scale.size() != 3)) {
+        reader.Fail("expected a number, [x, y] or [x, y, z]");
+    }
+    return {reader.Number(scale[0]), reader.Number(scale[1]), scale.size() == 3 ? reader.Number(scale[2]) : 1.0f};
 }
 
 }  // namespace
@@ -50,7 +69,9 @@ std::shared_ptr<SceneTemplate> SceneTemplate::Load(const std::string& file) {
     return created;
 }
 
-const nlohmann::json& SceneBuilder::TemplateRoot(const SceneTemplate& original) { return original._document->root; }
+const nlohmann::json& SceneBuilder::TemplateRoot(const SceneTemplate& original) {
+    return original._document->root;
+}
 
 GameObject& Instantiate(const SceneTemplate& original, Transform* parent) {
     Scene staging("(instantiating)", original.file(), 0);
@@ -82,38 +103,49 @@ void SceneBuilder::BuildScene(const nlohmann::json& document) {
     if (objects == nullptr || !objects->is_array()) {
         throw LoadError(_file, "", "a scene file is an object with an \"objects\" list");
     }
-    for (const auto& entry : *objects) {
-        Create(entry, nullptr, "", nullptr);
+    for (size_t i = 0; i < objects->size(); ++i) {
+        Create((*objects)[i], nullptr, "", "objects[" + std::to_string(i) + "]", nullptr, 1);
     }
     BindAll();
 }
 
 GameObject& SceneBuilder::BuildObject(const nlohmann::json& entry, Transform* parent) {
-    GameObject& built = Create(entry, parent, "", nullptr);
+    GameObject& built = Create(entry, parent, "", "", nullptr, 1);
     BindAll();
     return built;
 }
 
 GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent, const std::string& parentPath,
-                                 const nlohmann::json* overrides) {
+                                 const std::string& position, const nlohmann::json* overrides, int depth) {
+    if (depth > kMaxObjectDepth) {
+        throw LoadError(_file, parentPath, "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    }
+    // Until its id is known, an object is named by its place in its list.
+    std::string placed = Join(parentPath, position);
     if (!entry.is_object()) {
-        throw LoadError(_file, parentPath, "an object entry must be a JSON object");
+        throw LoadError(_file, placed, "an object entry must be a JSON object");
     }
     const nlohmann::json* named = overrides != nullptr ? overrides : &entry;
     const nlohmann::json* idNode = Find(*named, "id");
     const nlohmann::json* nameNode = Find(*named, "name");
-    if ((idNode != nullptr && !idNode->is_string()) || (nameNode != nullptr && !nameNode->is_string())) {
-        throw LoadError(_file, parentPath, "\"id\" and \"name\" must be strings");
+    if (idNode != nullptr && !idNode->is_string()) {
+        throw LoadError(_file, placed, "id: expected a string");
+    }
+    if (nameNode != nullptr && !nameNode->is_string()) {
+        throw LoadError(_file, placed, "name: expected a string");
     }
     if (idNode == nullptr && nameNode == nullptr && overrides == nullptr) {
-        throw LoadError(_file, parentPath, "an object needs an \"id\" or a \"name\"");
+        throw LoadError(_file, placed, "an object needs an \"id\" or a \"name\"");
     }
-    std::string id = idNode != nullptr ? idNode->get<std::string>()
-                                       : (nameNode != nullptr ? nameNode->get<std::string>() : "");
+    std::string id =
+        idNode != nullptr ? idNode->get<std::string>() : (nameNode != nullptr ? nameNode->get<std::string>() : "");
     if (id.empty()) {
         idNode = Find(entry, "id");
         nameNode = Find(entry, "name");
         id = idNode != nullptr ? idNode->get<std::string>() : nameNode->get<std::string>();
+    }
+    if (id.empty()) {
+        throw LoadError(_file, placed, "an object's \"id\" (or \"name\") can't be empty");
     }
     std::string name = nameNode != nullptr ? nameNode->get<std::string>() : id;
     std::string path = Join(parentPath, id);
@@ -157,7 +189,7 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
         std::string savedFile = std::exchange(_file, original->file());
         std::string savedFrom = std::exchange(_aliasFrom, root.value("id", root.value("name", std::string())));
         std::string savedTo = std::exchange(_aliasTo, path);
-        GameObject& built = Create(root, parent, parentPath, &entry);
+        GameObject& built = Create(root, parent, parentPath, position, &entry, depth);
         _file = std::move(savedFile);
         _aliasFrom = std::move(savedFrom);
         _aliasTo = std::move(savedTo);
@@ -183,6 +215,7 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
             throw LoadError(_file, path, "\"components\" must be a list");
         }
         const TypeRegistry& registry = TypeRegistry::Instance();
+        std::vector<const ComponentType*> added;
         for (const auto& componentEntry : *components) {
             const nlohmann::json* type = componentEntry.is_object() ? Find(componentEntry, "type") : nullptr;
             if (type == nullptr || !type->is_string()) {
@@ -200,7 +233,16 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
                 }
                 component.SetEnabled(enabled->get<bool>());
             }
-            _pending.push_back({&component, &componentEntry, path, typeName, _file, _aliasFrom, _aliasTo});
+            _pending.push_back({&component, registered, &componentEntry, path, _file, _aliasFrom, _aliasTo});
+            added.push_back(registered);
+        }
+        // Only once every component stands on the object: a need may come later in the list.
+        for (const ComponentType* type : added) {
+            for (const ComponentNeed& need : type->needs) {
+                if (!need.presentOn(object)) {
+                    throw LoadError(_file, path, type->name + ": needs " + WithArticle(registry.NameOf(need)));
+                }
+            }
         }
     }
 
@@ -208,8 +250,9 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
         if (!children->is_array()) {
             throw LoadError(_file, path, "\"children\" must be a list");
         }
-        for (const auto& child : *children) {
-            Create(child, &object.transform(), path, nullptr);
+        for (size_t i = 0; i < children->size(); ++i) {
+            Create((*children)[i], &object.transform(), path, "children[" + std::to_string(i) + "]", nullptr,
+                   depth + 1);
         }
     }
     return object;
@@ -235,8 +278,8 @@ void SceneBuilder::ApplyObjectFields(GameObject& object, const nlohmann::json& e
             if (index < 0) {
                 throw LoadError(_file, where, "layer: unknown layer \"" + layer->get<std::string>() + "\"");
             }
-        } else if (layer->is_number_integer()) {
-            index = layer->get<int32_t>();
+        } else if (layer->is_number_integer() && layer->get<int64_t>() >= 0 && layer->get<int64_t>() <= 31) {
+            index = static_cast<int32_t>(layer->get<int64_t>());
         }
         if (index < 0 || index > 31) {
             throw LoadError(_file, where, "layer: expected a layer name or a number 0..31");
@@ -259,21 +302,12 @@ void SceneBuilder::ApplyObjectFields(GameObject& object, const nlohmann::json& e
             glm::quat rotation = object.transform().localRotation();
             binder.Field("rotation", rotation);
             object.transform().SetLocalRotation(rotation);
+            if (binder.BeginField("scale")) {
+                object.transform().SetLocalScale(ReadScale(reader));
+                binder.EndField();
+            }
         },
-        {"scale"});
-    if (const nlohmann::json* scale = Find(*transform, "scale")) {
-        glm::vec3 value(1.0f);
-        if (scale->is_number()) {
-            value = glm::vec3(scale->get<float>());
-        } else if (scale->is_array() && (scale->size() == 2 || scale->size() == 3) &&
-                   std::all_of(scale->begin(), scale->end(), [](const auto& v) { return v.is_number(); })) {
-            value = {(*scale)[0].get<float>(), (*scale)[1].get<float>(),
-                     scale->size() == 3 ? (*scale)[2].get<float>() : 1.0f};
-        } else {
-            throw LoadError(_file, where, "transform.scale: expected a number, [x, y] or [x, y, z]");
-        }
-        object.transform().SetLocalScale(value);
-    }
+        {});
 }
 
 GameObject* SceneBuilder::Lookup(std::string_view idPath, const PendingBind& bind) const {
@@ -293,9 +327,16 @@ void SceneBuilder::BindAll() {
     std::vector<PendingBind> pending = std::move(_pending);
     _pending.clear();
     for (const PendingBind& bind : pending) {
-        JsonFieldReader reader(*bind.entry, bind.file, bind.where, bind.typeName,
-                               [this, &bind](std::string_view path) { return Lookup(path, bind); }, _assets);
+        JsonFieldReader reader(
+            *bind.entry, bind.file, bind.where, bind.type->name,
+            [this, &bind](std::string_view path) { return Lookup(path, bind); }, _assets);
         reader.Read([&](FieldBinder& binder) { bind.component->Bind(binder); }, {"type", "enabled"});
+        for (const std::string& field : bind.type->neededFields) {
+            const nlohmann::json* value = Find(*bind.entry, field);
+            if (value == nullptr || value->is_null()) {
+                throw LoadError(bind.file, bind.where, bind.type->name + "." + field + ": must be set");
+            }
+        }
     }
 }
 

@@ -12,11 +12,16 @@
 namespace engine {
 
 class SceneTemplate;
+struct ComponentType;
 
 // Builds objects described in JSON into a scene that doesn't run yet: first every object and component,
 // then every component's fields (so references may point anywhere in the same file).
 class SceneBuilder {
 public:
+    // Objects nest at most this deep in one file, counting a placed template's objects where they land. Far
+    // more than any real scene needs; deeper nesting would exhaust the stack.
+    static constexpr int kMaxObjectDepth = 256;
+
     SceneBuilder(Scene& target, std::string file, IAssetResolver* assets);
 
     // The "objects" list of a scene file, as roots of the scene.
@@ -29,17 +34,19 @@ public:
 private:
     struct PendingBind {
         Component* component;
+        const ComponentType* type;
         const nlohmann::json* entry;
         std::string where;
-        std::string typeName;
         std::string file;
         // Inside a template, references start with the template root's own id; they mean the instance.
         std::string aliasFrom;
         std::string aliasTo;
     };
 
+    // `position` names the entry by its place in its list ("children[2]") until its id is known; `depth` is its
+    // level, 1 for a root.
     GameObject& Create(const nlohmann::json& entry, Transform* parent, const std::string& parentPath,
-                       const nlohmann::json* overrides);
+                       const std::string& position, const nlohmann::json* overrides, int depth);
     void ApplyObjectFields(GameObject& object, const nlohmann::json& entry, const std::string& where);
     void BindAll();
     GameObject* Lookup(std::string_view idPath, const PendingBind& bind) const;

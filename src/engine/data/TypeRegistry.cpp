@@ -1,6 +1,8 @@
 #include "engine/data/TypeRegistry.h"
 
+#include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/GameError.h"
 #include "engine/core/TypeName.h"
@@ -16,21 +18,23 @@ TypeRegistry& TypeRegistry::Instance() {
     return registry;
 }
 
-void TypeRegistry::Add(ComponentType type, std::type_index index) {
+ComponentType& TypeRegistry::Add(ComponentType type, std::type_index index) {
+    Recorded(type.name);
     // Registering the same type again (a second engine in one test run) is harmless.
     auto found = _names.find(index);
     if (found != _names.end() && found->second == type.name) {
-        return;
+        return _components.at(type.name);
     }
     if (_components.count(type.name) != 0 || _assets.count(type.name) != 0) {
         throw GameError("Type " + type.name + " is already registered");
     }
     _names[index] = type.name;
     std::string name = type.name;
-    _components.emplace(std::move(name), std::move(type));
+    return _components.emplace(std::move(name), std::move(type)).first->second;
 }
 
 void TypeRegistry::Add(DataAssetType type, std::type_index index) {
+    Recorded(type.name);
     auto found = _names.find(index);
     if (found != _names.end() && found->second == type.name) {
         return;
@@ -41,6 +45,25 @@ void TypeRegistry::Add(DataAssetType type, std::type_index index) {
     _names[index] = type.name;
     std::string name = type.name;
     _assets.emplace(std::move(name), std::move(type));
+}
+
+void TypeRegistry::Recorded(const std::string& name) {
+    if (_recording != nullptr && std::find(_recording->begin(), _recording->end(), name) == _recording->end()) {
+        _recording->push_back(name);
+    }
+}
+
+std::vector<std::string> TypeRegistry::TypesRegisteredBy(const std::function<void()>& registration) {
+    std::vector<std::string> names;
+    std::vector<std::string>* outer = std::exchange(_recording, &names);
+    try {
+        registration();
+    } catch (...) {
+        _recording = outer;
+        throw;
+    }
+    _recording = outer;
+    return names;
 }
 
 const ComponentType* TypeRegistry::FindComponent(std::string_view name) const {
@@ -66,6 +89,11 @@ std::string TypeRegistry::NameOf(const Component& component) const {
 std::string TypeRegistry::NameOf(const DataAsset& asset) const {
     auto found = _names.find(typeid(asset));
     return found != _names.end() ? found->second : PlainTypeName(typeid(asset));
+}
+
+std::string TypeRegistry::NameOf(const ComponentNeed& need) const {
+    auto found = _names.find(need.type);
+    return found != _names.end() ? found->second : need.className;
 }
 
 bool TypeRegistry::Answers(const Component& component, std::string_view name) const {

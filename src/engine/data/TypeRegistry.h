@@ -9,21 +9,15 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/TypeName.h"
 #include "engine/data/Asset.h"
+#include "engine/data/ComponentRegistration.h"
+#include "engine/data/ComponentType.h"
 #include "engine/di/IObjectResolver.h"
 
 namespace engine {
 
 class DataAsset;
-
-struct ComponentType {
-    std::string name;
-    // Names a reference may use for it too: its base classes and interfaces ("Collider2D").
-    std::vector<std::string> aliases;
-    std::function<std::unique_ptr<Component>()> create;
-    // Calls the component's Construct with services of a scope; empty for types without one.
-    std::function<void(IObjectResolver&, Component&)> inject;
-};
 
 struct DataAssetType {
     std::string name;
@@ -36,20 +30,25 @@ class TypeRegistry {
 public:
     static TypeRegistry& Instance();
 
+    // The name scene files use is the class's own unless given ("Image" for UiImage).
     template <class T>
-    void RegisterComponent(std::string name, std::vector<std::string> aliases = {}) {
-        ComponentType type{std::move(name), std::move(aliases), [] { return std::make_unique<T>(); }, {}};
+    ComponentRegistration<T> RegisterComponent(std::string name = TypeName<T>()) {
+        ComponentType type{std::move(name), {}, {}, {}, [] { return std::make_unique<T>(); }, {}};
         if constexpr (detail::IsInjectable<T>()) {
             type.inject = [](IObjectResolver& resolver, Component& component) {
                 resolver.Inject(static_cast<T&>(component));
             };
         }
-        Add(std::move(type), typeid(T));
+        return ComponentRegistration<T>(Add(std::move(type), typeid(T)));
     }
     template <class T>
-    void RegisterDataAsset(std::string name) {
+    void RegisterDataAsset(std::string name = TypeName<T>()) {
         Add(DataAssetType{std::move(name), [] { return std::make_shared<T>(); }}, typeid(T));
     }
+
+    // The names of the component and data-asset types that `registration` registers, whether or not they were
+    // registered before: what one library contributes.
+    std::vector<std::string> TypesRegisteredBy(const std::function<void()>& registration);
 
     const ComponentType* FindComponent(std::string_view name) const;
     // The registration of a component's own class, or nullptr.
@@ -60,14 +59,18 @@ public:
     std::string NameOf(const DataAsset& asset) const;
     // Whether a component answers to `name`: its registered name or one of its aliases.
     bool Answers(const Component& component, std::string_view name) const;
+    // What a scene file names the needed type by: its registered name, else its class name.
+    std::string NameOf(const ComponentNeed& need) const;
 
 private:
-    void Add(ComponentType type, std::type_index index);
+    ComponentType& Add(ComponentType type, std::type_index index);
     void Add(DataAssetType type, std::type_index index);
+    void Recorded(const std::string& name);
 
     std::unordered_map<std::string, ComponentType> _components;
     std::unordered_map<std::string, DataAssetType> _assets;
     std::unordered_map<std::type_index, std::string> _names;
+    std::vector<std::string>* _recording = nullptr;
 };
 
 }  // namespace engine

@@ -16,6 +16,8 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text, const st
     bool quoted = false;
     bool fieldStarted = false;
     int line = 1;
+    // Where the open quoted field began: a quote left open is reported there, not at the end of the text.
+    int quoteLine = 1;
     auto endField = [&] {
         row.push_back(std::move(field));
         field.clear();
@@ -50,6 +52,7 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text, const st
             }
             quoted = true;
             fieldStarted = true;
+            quoteLine = line;
         } else if (c == ',') {
             endField();
         } else if (c == '\n') {
@@ -61,7 +64,7 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text, const st
         }
     }
     if (quoted) {
-        throw GameError(origin + ":" + std::to_string(line) + ": a quoted field never ends");
+        throw GameError(origin + ":" + std::to_string(quoteLine) + ": a quoted field never ends");
     }
     endRow();
     return rows;

@@ -11,11 +11,11 @@ namespace engine {
 
 void RegisterPhysicsTypes() {
     TypeRegistry& registry = TypeRegistry::Instance();
-    registry.RegisterComponent<Rigidbody2D>("Rigidbody2D");
-    registry.RegisterComponent<BoxCollider2D>("BoxCollider2D", {"Collider2D"});
-    registry.RegisterComponent<CircleCollider2D>("CircleCollider2D", {"Collider2D"});
-    registry.RegisterComponent<PolygonCollider2D>("PolygonCollider2D", {"Collider2D"});
-    registry.RegisterComponent<EdgeCollider2D>("EdgeCollider2D", {"Collider2D"});
+    registry.RegisterComponent<Rigidbody2D>();
+    registry.RegisterComponent<BoxCollider2D>().As<Collider2D>();
+    registry.RegisterComponent<CircleCollider2D>().As<Collider2D>();
+    registry.RegisterComponent<PolygonCollider2D>().As<Collider2D>();
+    registry.RegisterComponent<EdgeCollider2D>().As<Collider2D>();
 }
 
 }  // namespace engine

@@ -16,13 +16,13 @@ namespace engine {
 
 void RegisterRenderTypes() {
     TypeRegistry& types = TypeRegistry::Instance();
-    types.RegisterComponent<Camera>("Camera");
-    types.RegisterComponent<SpriteRenderer>("SpriteRenderer", {"Renderer"});
-    types.RegisterComponent<MeshFilter>("MeshFilter");
-    types.RegisterComponent<MeshRenderer>("MeshRenderer", {"Renderer"});
-    types.RegisterComponent<TrailRenderer>("TrailRenderer", {"Renderer"});
-    types.RegisterComponent<ParticleSystem>("ParticleSystem", {"Renderer"});
-    types.RegisterComponent<TextRenderer>("TextRenderer", {"Renderer"});
+    types.RegisterComponent<Camera>();
+    types.RegisterComponent<SpriteRenderer>().As<Renderer>();
+    types.RegisterComponent<MeshFilter>();
+    types.RegisterComponent<MeshRenderer>().As<Renderer>().Needs<MeshFilter>();
+    types.RegisterComponent<TrailRenderer>().As<Renderer>();
+    types.RegisterComponent<ParticleSystem>().As<Renderer>();
+    types.RegisterComponent<TextRenderer>().As<Renderer>();
 
     AssetLoaders& loaders = AssetLoaders::Instance();
     loaders.Register("image", [](const std::string& file, IAssetResolver&) -> std::shared_ptr<Asset> {

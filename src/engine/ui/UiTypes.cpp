@@ -24,24 +24,24 @@ namespace engine {
 
 void RegisterUiTypes() {
     auto& registry = TypeRegistry::Instance();
-    registry.RegisterComponent<RectTransform>("RectTransform");
-    registry.RegisterComponent<Canvas>("Canvas");
-    registry.RegisterComponent<CanvasGroup>("CanvasGroup", {"IHasAlpha"});
-    registry.RegisterComponent<UiImage>("Image", {"Graphic", "IHasAlpha"});
-    registry.RegisterComponent<Text>("Text", {"Graphic", "IHasAlpha"});
-    registry.RegisterComponent<LocalizedText>("LocalizedText");
-    registry.RegisterComponent<Button>("Button", {"Selectable"});
-    registry.RegisterComponent<Toggle>("Toggle", {"Selectable", "IToggle"});
-    registry.RegisterComponent<BackButton>("BackButton", {"IBackHandler"});
-    registry.RegisterComponent<ScrollRect>("ScrollRect");
-    registry.RegisterComponent<RectMask2D>("RectMask2D");
-    registry.RegisterComponent<HorizontalLayoutGroup>("HorizontalLayoutGroup", {"LayoutGroup"});
-    registry.RegisterComponent<VerticalLayoutGroup>("VerticalLayoutGroup", {"LayoutGroup"});
-    registry.RegisterComponent<GridLayoutGroup>("GridLayoutGroup", {"LayoutGroup"});
-    registry.RegisterComponent<LayoutElement>("LayoutElement");
-    registry.RegisterComponent<ContentSizeFitter>("ContentSizeFitter");
-    registry.RegisterComponent<EventTrigger>("EventTrigger");
-    registry.RegisterComponent<UiGallery>("UiGallery");
+    registry.RegisterComponent<RectTransform>();
+    registry.RegisterComponent<Canvas>();
+    registry.RegisterComponent<CanvasGroup>().As<IHasAlpha>();
+    registry.RegisterComponent<UiImage>("Image").As<Graphic, IHasAlpha>();
+    registry.RegisterComponent<Text>().As<Graphic, IHasAlpha>();
+    registry.RegisterComponent<LocalizedText>();
+    registry.RegisterComponent<Button>().As<Selectable>();
+    registry.RegisterComponent<Toggle>().As<Selectable, IToggle>();
+    registry.RegisterComponent<BackButton>().As<IBackHandler>();
+    registry.RegisterComponent<ScrollRect>();
+    registry.RegisterComponent<RectMask2D>();
+    registry.RegisterComponent<HorizontalLayoutGroup>().As<LayoutGroup>();
+    registry.RegisterComponent<VerticalLayoutGroup>().As<LayoutGroup>();
+    registry.RegisterComponent<GridLayoutGroup>().As<LayoutGroup>();
+    registry.RegisterComponent<LayoutElement>();
+    registry.RegisterComponent<ContentSizeFitter>();
+    registry.RegisterComponent<EventTrigger>();
+    registry.RegisterComponent<UiGallery>();
 }
 
 }  // namespace engine

@@ -10,11 +10,11 @@ namespace clamber {
 
 void RegisterCameraTypes() {
     auto& registry = engine::TypeRegistry::Instance();
-    registry.RegisterComponent<LevelCamera>("LevelCamera");
-    registry.RegisterComponent<SplineCameraZone>("SplineCameraZone");
-    registry.RegisterDataAsset<LevelCameraParams>("LevelCameraParams");
+    registry.RegisterComponent<LevelCamera>();
+    registry.RegisterComponent<SplineCameraZone>();
+    registry.RegisterDataAsset<LevelCameraParams>();
     // Also registered with the movement types; the camera's bounds must load without them.
-    registry.RegisterDataAsset<ScriptableLayerMask>("ScriptableLayerMask");
+    registry.RegisterDataAsset<ScriptableLayerMask>();
 }
 
 }  // namespace clamber

@@ -6,7 +6,6 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/data/FieldBinder.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/physics/EdgeCollider2D.h"
@@ -33,13 +32,9 @@ void EdgeSurfaceMesh::Bind(engine::FieldBinder& binder) {
 }
 
 void EdgeSurfaceMesh::Start() {
+    // Its registration declares both siblings: a scene file without them doesn't load.
     _edge = gameObject().GetComponent<engine::EdgeCollider2D>();
     _filter = gameObject().GetComponent<engine::MeshFilter>();
-    if (_edge == nullptr || _filter == nullptr) {
-        engine::Log::Error("EdgeSurfaceMesh on {} needs an EdgeCollider2D and a MeshFilter", gameObject().name());
-        SetEnabled(false);
-        return;
-    }
     Rebuild();
 }
 
@@ -85,6 +80,10 @@ engine::Mesh EdgeSurfaceMesh::BuildBand(const std::vector<glm::vec2>& points, fl
     return mesh;
 }
 
-void RegisterGeometryTypes() { engine::TypeRegistry::Instance().RegisterComponent<EdgeSurfaceMesh>("EdgeSurfaceMesh"); }
+void RegisterGeometryTypes() {
+    engine::TypeRegistry::Instance()
+        .RegisterComponent<EdgeSurfaceMesh>()
+        .Needs<engine::EdgeCollider2D, engine::MeshFilter>();
+}
 
 }  // namespace clamber

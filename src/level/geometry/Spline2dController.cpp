@@ -121,7 +121,7 @@ void Spline2dController::SmoothTangents() {
 }
 
 void RegisterSplineTypes() {
-    engine::TypeRegistry::Instance().RegisterComponent<Spline2dController>("Spline2dController");
+    engine::TypeRegistry::Instance().RegisterComponent<Spline2dController>();
 }
 
 }  // namespace clamber

@@ -1,6 +1,7 @@
 #include "level/objects/LevelObjectTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "engine/physics/Collider2D.h"
 #include "level/objects/ArrowAnimation.h"
 #include "level/objects/BouncingTrigger.h"
 #include "level/objects/BouncingTriggerAnimation.h"
@@ -43,39 +44,39 @@ namespace clamber {
 
 void RegisterLevelObjectTypes() {
     engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
-    registry.RegisterComponent<MovingPlatform>("MovingPlatform", {"ALevelObject"});
-    registry.RegisterComponent<MovingPlatformContact>("MovingPlatformContact");
-    registry.RegisterComponent<PlatformParticleEffect>("PlatformParticleEffect");
-    registry.RegisterComponent<PlatformScaleEffect>("PlatformScaleEffect");
-    registry.RegisterComponent<CycleMovement>("CycleMovement");
-    registry.RegisterComponent<ArrowAnimation>("ArrowAnimation");
-    registry.RegisterComponent<ScaleAnimation>("ScaleAnimation");
-    registry.RegisterComponent<RotateZ>("RotateZ");
-    registry.RegisterComponent<DelayedFollow>("DelayedFollow");
-    registry.RegisterComponent<LocalPositionShifter>("LocalPositionShifter");
-    registry.RegisterComponent<CollectibleCoin>("CollectibleCoin", {"ALevelObject"});
-    registry.RegisterComponent<PickupEffect>("PickupEffect", {"ALevelObject"});
-    registry.RegisterComponent<CollectibleGraphics>("CollectibleGraphics");
-    registry.RegisterComponent<CollectibleAnimation>("CollectibleAnimation");
-    registry.RegisterComponent<CollectibleDropAnimation>("CollectibleDropAnimation");
-    registry.RegisterComponent<CollectibleParticle>("CollectibleParticle");
-    registry.RegisterComponent<DamageTrigger>("DamageTrigger", {"ALevelObject"});
-    registry.RegisterComponent<DamageTriggerAnimation>("DamageTriggerAnimation");
-    registry.RegisterComponent<BouncingTrigger>("BouncingTrigger");
-    registry.RegisterComponent<BouncingTriggerAnimation>("BouncingTriggerAnimation");
-    registry.RegisterComponent<RepetitiveTrigger>("RepetitiveTrigger");
-    registry.RegisterComponent<RepetitiveTriggerAnimation>("RepetitiveTriggerAnimation");
-    registry.RegisterComponent<DestructibleObject>("DestructibleObject", {"ALevelObject"});
-    registry.RegisterComponent<DestructibleObjectAnimation>("DestructibleObjectAnimation");
-    registry.RegisterComponent<CheckPoint>("CheckPoint", {"ALevelObject"});
-    registry.RegisterComponent<CheckPointGraphics>("CheckPointGraphics");
-    registry.RegisterComponent<LevelFinish>("LevelFinish", {"ALevelObject"});
-    registry.RegisterComponent<Portal>("Portal");
-    registry.RegisterComponent<PortalReceiver>("PortalReceiver");
-    registry.RegisterComponent<TutorialCollider>("TutorialCollider", {"ALevelObject"});
-    registry.RegisterComponent<TutorialZone>("TutorialZone");
-    registry.RegisterComponent<DestructbleGround>("DestructbleGround");
-    registry.RegisterComponent<PlayerStateTrigger>("PlayerStateTrigger", {"ALevelObject"});
+    registry.RegisterComponent<MovingPlatform>().As<ALevelObject>();
+    registry.RegisterComponent<MovingPlatformContact>();
+    registry.RegisterComponent<PlatformParticleEffect>();
+    registry.RegisterComponent<PlatformScaleEffect>();
+    registry.RegisterComponent<CycleMovement>();
+    registry.RegisterComponent<ArrowAnimation>();
+    registry.RegisterComponent<ScaleAnimation>();
+    registry.RegisterComponent<RotateZ>();
+    registry.RegisterComponent<DelayedFollow>();
+    registry.RegisterComponent<LocalPositionShifter>();
+    registry.RegisterComponent<CollectibleCoin>().As<ALevelObject>();
+    registry.RegisterComponent<PickupEffect>().As<ALevelObject>();
+    registry.RegisterComponent<CollectibleGraphics>();
+    registry.RegisterComponent<CollectibleAnimation>();
+    registry.RegisterComponent<CollectibleDropAnimation>();
+    registry.RegisterComponent<CollectibleParticle>();
+    registry.RegisterComponent<DamageTrigger>().As<ALevelObject>().NeedsField("_collider");
+    registry.RegisterComponent<DamageTriggerAnimation>();
+    registry.RegisterComponent<BouncingTrigger>().Needs<engine::Collider2D>();
+    registry.RegisterComponent<BouncingTriggerAnimation>();
+    registry.RegisterComponent<RepetitiveTrigger>();
+    registry.RegisterComponent<RepetitiveTriggerAnimation>();
+    registry.RegisterComponent<DestructibleObject>().As<ALevelObject>().NeedsField("_triggerCollider");
+    registry.RegisterComponent<DestructibleObjectAnimation>();
+    registry.RegisterComponent<CheckPoint>().As<ALevelObject>().NeedsField("_collider").NeedsField("_spawnPoint");
+    registry.RegisterComponent<CheckPointGraphics>();
+    registry.RegisterComponent<LevelFinish>().As<ALevelObject>().NeedsField("_collider");
+    registry.RegisterComponent<Portal>();
+    registry.RegisterComponent<PortalReceiver>();
+    registry.RegisterComponent<TutorialCollider>().As<ALevelObject>();
+    registry.RegisterComponent<TutorialZone>();
+    registry.RegisterComponent<DestructbleGround>();
+    registry.RegisterComponent<PlayerStateTrigger>().As<ALevelObject>();
 }
 
 }  // namespace clamber

@@ -12,11 +12,11 @@ namespace clamber {
 
 void RegisterPlayerGraphicsTypes() {
     auto& registry = engine::TypeRegistry::Instance();
-    registry.RegisterComponent<PlayerGraphics>("PlayerGraphics");
-    registry.RegisterComponent<RigPositionConstraint>("RigPositionConstraint");
-    registry.RegisterComponent<EarShake>("EarShake");
-    registry.RegisterComponent<MoveDirectionRotation>("MoveDirectionRotation");
-    registry.RegisterComponent<CharacterRigDevDriver>("CharacterRigDevDriver");
+    registry.RegisterComponent<PlayerGraphics>();
+    registry.RegisterComponent<RigPositionConstraint>();
+    registry.RegisterComponent<EarShake>();
+    registry.RegisterComponent<MoveDirectionRotation>();
+    registry.RegisterComponent<CharacterRigDevDriver>();
 }
 
 }  // namespace clamber

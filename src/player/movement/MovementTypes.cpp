@@ -2,6 +2,7 @@
 
 #include "common/ScriptableLayerMask.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "player/movement/AirFlow.h"
 #include "player/movement/BouncingSurface.h"
 #include "player/movement/MovementLabDriver.h"
@@ -18,18 +19,18 @@ namespace clamber {
 
 void RegisterMovementTypes() {
     engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
-    registry.RegisterDataAsset<StickyMovementParams>("StickyMovementParams");
-    registry.RegisterDataAsset<ScriptableLayerMask>("ScriptableLayerMask");
-    registry.RegisterComponent<StickyMovementController>("StickyMovementController", {"IMovable"});
-    registry.RegisterComponent<SurfaceMovementParamsContainer>("SurfaceMovementParamsContainer");
-    registry.RegisterComponent<MovementParametersTrigger>("MovementParametersTrigger");
-    registry.RegisterComponent<SurfaceSlideTimeSetup>("SurfaceSlideTimeSetup");
-    registry.RegisterComponent<BouncingSurface>("BouncingSurface");
-    registry.RegisterComponent<StickySurface>("StickySurface");
-    registry.RegisterComponent<MovingSurface>("MovingSurface");
-    registry.RegisterComponent<RotatingSurface>("RotatingSurface");
-    registry.RegisterComponent<AirFlow>("AirFlow");
-    registry.RegisterComponent<MovementLabDriver>("MovementLabDriver");
+    registry.RegisterDataAsset<StickyMovementParams>();
+    registry.RegisterDataAsset<ScriptableLayerMask>();
+    registry.RegisterComponent<StickyMovementController>().As<IMovable>().Needs<engine::Rigidbody2D>();
+    registry.RegisterComponent<SurfaceMovementParamsContainer>();
+    registry.RegisterComponent<MovementParametersTrigger>();
+    registry.RegisterComponent<SurfaceSlideTimeSetup>();
+    registry.RegisterComponent<BouncingSurface>();
+    registry.RegisterComponent<StickySurface>();
+    registry.RegisterComponent<MovingSurface>().NeedsField("_endPoint");
+    registry.RegisterComponent<RotatingSurface>();
+    registry.RegisterComponent<AirFlow>();
+    registry.RegisterComponent<MovementLabDriver>().Needs<StickyMovementController>();
 }
 
 }  // namespace clamber

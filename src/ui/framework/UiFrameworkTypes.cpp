@@ -19,19 +19,19 @@ namespace clamber {
 
 void RegisterUiFrameworkTypes() {
     auto& registry = engine::TypeRegistry::Instance();
-    registry.RegisterComponent<AnimatedUIPanel>("AnimatedUIPanel");
-    registry.RegisterComponent<LoadingScreen>("LoadingScreen");
-    registry.RegisterComponent<PopupMessageView>("PopupMessageView");
-    registry.RegisterComponent<ButtonAlphaTestSetup>("ButtonAlphaTestSetup");
-    registry.RegisterComponent<CanvasSortOrderSetup>("CanvasSortOrderSetup");
-    registry.RegisterComponent<CanvasForegroundBackgroundController>("CanvasForegroundBackgroundController");
-    registry.RegisterComponent<CustomContentSizeFitter>("CustomContentSizeFitter");
-    registry.RegisterComponent<EventSystemEnabler>("EventSystemEnabler");
-    registry.RegisterComponent<ScalingSpawnAnimation>("ScalingSpawnAnimation");
-    registry.RegisterDataAsset<CanvasSortOrderParams>("CanvasSortOrderParams");
-    registry.RegisterDataAsset<CanvasForegroundBackgroundSettings>("CanvasForegroundBackgroundSettings");
-    registry.RegisterDataAsset<FadeUIAnimation>("FadeUIAnimation");
-    registry.RegisterDataAsset<ScaleUIAnimation>("ScaleUIAnimation");
+    registry.RegisterComponent<AnimatedUIPanel>();
+    registry.RegisterComponent<LoadingScreen>();
+    registry.RegisterComponent<PopupMessageView>();
+    registry.RegisterComponent<ButtonAlphaTestSetup>();
+    registry.RegisterComponent<CanvasSortOrderSetup>();
+    registry.RegisterComponent<CanvasForegroundBackgroundController>();
+    registry.RegisterComponent<CustomContentSizeFitter>();
+    registry.RegisterComponent<EventSystemEnabler>();
+    registry.RegisterComponent<ScalingSpawnAnimation>();
+    registry.RegisterDataAsset<CanvasSortOrderParams>();
+    registry.RegisterDataAsset<CanvasForegroundBackgroundSettings>();
+    registry.RegisterDataAsset<FadeUIAnimation>();
+    registry.RegisterDataAsset<ScaleUIAnimation>();
 }
 
 }  // namespace clamber

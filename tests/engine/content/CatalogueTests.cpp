@@ -17,19 +17,24 @@ namespace {
 class Speed : public DataAsset {
 public:
     float value = 0;
-    void Bind(FieldBinder& binder) override { binder.Field("value", value); }
+    std::shared_ptr<Speed> next;
+    void Bind(FieldBinder& binder) override {
+        binder.Field("value", value);
+        binder.Field("next", next);
+    }
 };
 
 class CatalogueTest : public ::testing::Test {
 protected:
     CatalogueTest() {
-        TypeRegistry::Instance().RegisterDataAsset<Speed>("Speed");
+        TypeRegistry::Instance().RegisterDataAsset<Speed>();
         std::filesystem::create_directories(folder / "levels");
         Write("levels/jungle1.json", R"({"objects": [{"id": "start"}]})");
         Write("levels/jungle2.json", R"({"objects": [{"id": "start"}]})");
         Write("levels/snow1.json", R"({"objects": [{"id": "start"}]})");
         Write("levels/broken.json", R"({"objects": [{"id": "start", "components": [{"type": "Nope"}]}]})");
         Write("fast.json", R"({"type": "Speed", "value": 9})");
+        std::filesystem::create_directory_symlink("/etc", folder / "etc");
     }
     ~CatalogueTest() override { std::filesystem::remove_all(folder); }
 
@@ -47,10 +52,9 @@ protected:
             {"address": "data/fast", "kind": "data", "file": "fast.json"})");
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("clamber-catalogue-" + std::string(::testing::UnitTest::GetInstance()
-                                                                           ->current_test_info()
-                                                                           ->name()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("clamber-catalogue-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
 };
 
 TEST_F(CatalogueTest, LocateReturnsEntriesCarryingEveryKeyInOrder) {
@@ -88,17 +92,21 @@ TEST_P(BrokenCatalogueTest, IsRejectedNamingTheEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, BrokenCatalogueTest,
-    ::testing::Values(
-        BrokenCatalogue{"DuplicateAddress",
-                        R"({"address": "a", "kind": "data", "file": "fast.json"},
+    ::testing::Values(BrokenCatalogue{"DuplicateAddress",
+                                      R"({"address": "a", "kind": "data", "file": "fast.json"},
                            {"address": "a", "kind": "data", "file": "fast.json"})",
-                        "a: duplicate address \"a\""},
-        BrokenCatalogue{"MissingFile", R"({"address": "a", "kind": "data", "file": "nowhere.json"})",
-                        "a: file \"nowhere.json\" doesn't exist"},
-        BrokenCatalogue{"FileOutsideTheFolder", R"({"address": "a", "kind": "data", "file": "../etc/passwd"})",
-                        "a: file \"../etc/passwd\" must stay inside the assets folder"},
-        BrokenCatalogue{"MissingKind", R"({"address": "a", "file": "fast.json"})",
-                        "a: \"kind\" must be a non-empty string"}),
+                                      "a: duplicate address \"a\""},
+                      BrokenCatalogue{"MissingFile", R"({"address": "a", "kind": "data", "file": "nowhere.json"})",
+                                      "a: file \"nowhere.json\" doesn't exist"},
+                      BrokenCatalogue{"FolderAsFile", R"({"address": "a", "kind": "scene", "file": "levels"})",
+                                      "a: file \"levels\" is a folder"},
+                      BrokenCatalogue{"FileOutsideTheFolder",
+                                      R"({"address": "a", "kind": "data", "file": "../etc/passwd"})",
+                                      "a: file \"../etc/passwd\" must stay inside the assets folder"},
+                      BrokenCatalogue{"LinkOutOfTheFolder", R"({"address": "a", "kind": "data", "file": "etc/passwd"})",
+                                      "a: file \"etc/passwd\" must stay inside the assets folder"},
+                      BrokenCatalogue{"MissingKind", R"({"address": "a", "file": "fast.json"})",
+                                      "a: \"kind\" must be a non-empty string"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CatalogueTest, AssetsAreSharedWhileHeldAndReleasedWithTheirLastHandle) {
@@ -135,6 +143,66 @@ TEST_F(CatalogueTest, ScenesLoadAdditivelyAndUnloadThroughTheirHandle) {
     EXPECT_EQ(engine.scenes().scenes().size(), 1u) << "a broken scene leaves nothing behind";
     EXPECT_THROW(content.LoadScene("data/fast"), GameError) << "not a scene";
 }
+
+struct CycleCase {
+    const char* loaded;
+    const char* reportedFile;  // where the cycle closes, or where the outermost reference stands
+    const char* tail;          // the message's end
+};
+
+class AssetCycleTest : public CatalogueTest, public ::testing::WithParamInterface<CycleCase> {};
+
+TEST_P(AssetCycleTest, IsReportedWithItsChainOfAddresses) {
+    Write("self.json", R"({"id": "self", "children": [{"id": "again", "template": {"asset": "templates/self"}}]})");
+    Write("a.json", R"({"id": "a", "children": [{"id": "b", "template": {"asset": "templates/b"}}]})");
+    Write("b.json", R"({"id": "b", "children": [{"id": "a", "template": {"asset": "templates/a"}}]})");
+    Write("ping.json", R"({"type": "Speed", "next": {"asset": "data/pong"}})");
+    Write("pong.json", R"({"type": "Speed", "next": {"asset": "data/ping"}})");
+    Write("uses_self.json", R"({"objects": [{"id": "x", "template": {"asset": "templates/self"}}]})");
+    Write("uses_a.json", R"({"objects": [{"id": "x", "template": {"asset": "templates/a"}}]})");
+    Engine engine;
+    auto& content = engine.AddSystem(std::make_unique<ContentSystem>(Catalogue::LoadFile(Catalog(R"(
+        {"address": "templates/self", "kind": "template", "file": "self.json"},
+        {"address": "templates/a", "kind": "template", "file": "a.json"},
+        {"address": "templates/b", "kind": "template", "file": "b.json"},
+        {"address": "data/ping", "kind": "data", "file": "ping.json"},
+        {"address": "data/pong", "kind": "data", "file": "pong.json"},
+        {"address": "UsesSelf", "kind": "scene", "file": "uses_self.json"},
+        {"address": "UsesA", "kind": "scene", "file": "uses_a.json"})"))));
+    std::string loaded = GetParam().loaded;
+    auto failure = [&]() -> std::string {
+        try {
+            if (loaded.starts_with("data/")) {
+                content.LoadAsset(loaded);
+            } else {
+                content.LoadScene(loaded);
+            }
+        } catch (const LoadError& error) {
+            return error.what();
+        }
+        return "(loaded)";
+    };
+    std::string first = failure();
+    EXPECT_TRUE(first.starts_with((folder / GetParam().reportedFile).string() + ": ")) << first;
+    EXPECT_TRUE(first.ends_with(GetParam().tail)) << first;
+    EXPECT_EQ(failure(), first) << "a failed load leaves no address behind as still loading";
+    EXPECT_TRUE(engine.scenes().scenes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cycles, AssetCycleTest,
+    ::testing::Values(
+        CycleCase{"UsesSelf", "self.json",
+                  "self/again: \"templates/self\" leads back to itself: templates/self -> templates/self"},
+        CycleCase{"UsesA", "b.json",
+                  "b/a: \"templates/a\" leads back to itself: templates/a -> templates/b -> templates/a"},
+        CycleCase{"data/ping", "ping.json",
+                  "Speed.next: \"data/ping\" leads back to itself: data/ping -> data/pong -> data/ping"}),
+    [](const auto& info) {
+        std::string name = info.param.loaded;
+        std::erase(name, '/');
+        return name;
+    });
 
 TEST_F(CatalogueTest, AsynchronousSceneLoadsCompleteOnALaterFrame) {
     Engine engine;

@@ -8,6 +8,7 @@
 #include "engine/data/DataAsset.h"
 #include "engine/data/FieldBinder.h"
 #include "engine/data/LoadError.h"
+#include "engine/data/SceneBuilder.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/SceneTemplate.h"
 #include "engine/data/TypeRegistry.h"
@@ -40,6 +41,13 @@ struct IWaypoint {
 };
 
 class Waypoint : public Component, public IWaypoint {};
+
+// Useless without a waypoint beside it and a seat to ride on.
+class Rider : public Component {
+public:
+    GameObject* seat = nullptr;
+    void Bind(FieldBinder& binder) override { binder.Field("_seat", seat); }
+};
 
 class EveryKind : public Component {
 public:
@@ -100,9 +108,10 @@ class SceneLoadingTest : public ::testing::Test {
 protected:
     SceneLoadingTest() {
         auto& registry = TypeRegistry::Instance();
-        registry.RegisterComponent<EveryKind>("EveryKind");
-        registry.RegisterComponent<Waypoint>("Waypoint", {"IWaypoint"});
-        registry.RegisterDataAsset<Tuning>("Tuning");
+        registry.RegisterComponent<EveryKind>();
+        registry.RegisterComponent<Waypoint>().As<IWaypoint>();
+        registry.RegisterComponent<Rider>().Needs<IWaypoint>().NeedsField("_seat");
+        registry.RegisterDataAsset<Tuning>();
         std::filesystem::create_directories(folder);
         IAssetResolver::SetCurrent(&resolver);
     }
@@ -117,9 +126,10 @@ protected:
         return path;
     }
 
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("clamber-scene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("clamber-scene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     FileResolver resolver;
     Engine engine;
 };
@@ -194,12 +204,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"UnknownType", R"({"objects": [{"id": "a", "components": [{"type": "Nope"}]}]})",
                    "a: unknown component type \"Nope\""},
-        BrokenCase{"UnknownField",
-                   R"({"objects": [{"id": "a", "children": [{"id": "b", "components": [{"type": "EveryKind", "_sped": 1}]}]}]})",
-                   "a/b: EveryKind._sped: unknown field"},
-        BrokenCase{"UnknownFieldInARecord",
-                   R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_ranges": [{"min": 1, "mx": 2}]}]}]})",
-                   "a: EveryKind._ranges[0].mx: unknown field"},
+        BrokenCase{
+            "UnknownField",
+            R"({"objects": [{"id": "a", "children": [{"id": "b", "components": [{"type": "EveryKind", "_sped": 1}]}]}]})",
+            "a/b: EveryKind._sped: unknown field"},
+        BrokenCase{
+            "UnknownFieldInARecord",
+            R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_ranges": [{"min": 1, "mx": 2}]}]}]})",
+            "a: EveryKind._ranges[0].mx: unknown field"},
         BrokenCase{"WrongKind", R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_count": 1.5}]}]})",
                    "a: EveryKind._count: expected a whole number, found 1.5"},
         BrokenCase{"WrongKindInList",
@@ -208,22 +220,99 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"UnknownEnumName",
                    R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_mood": "Sad"}]}]})",
                    "a: EveryKind._mood: unknown Mood \"Sad\" (known: Calm, Angry)"},
-        BrokenCase{"DanglingReference",
-                   R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_target": {"ref": "a/ghost"}}]}]})",
-                   "a: EveryKind._target: dangling reference \"a/ghost\""},
+        BrokenCase{
+            "DanglingReference",
+            R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_target": {"ref": "a/ghost"}}]}]})",
+            "a: EveryKind._target: dangling reference \"a/ghost\""},
         BrokenCase{"ReferenceToAMissingComponent",
                    R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_waypoint": {"ref": "a"}}]}]})",
                    "a: EveryKind._waypoint: dangling reference \"a\": it has no IWaypoint"},
         BrokenCase{"UnknownAsset",
                    R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_tuning": {"asset": "x"}}]}]})",
                    "a: EveryKind._tuning: Unknown address x"},
+        BrokenCase{"PositionBeyondAFloat", R"({"objects": [{"id": "a", "transform": {"position": [1e39, 0]}}]})",
+                   "a: transform.position: expected a number, found one out of range"},
+        BrokenCase{"ScaleBeyondAFloat", R"({"objects": [{"id": "a", "transform": {"scale": [1, -1e39]}}]})",
+                   "a: transform.scale: expected a number, found one out of range"},
+        BrokenCase{"NumberBeyondADouble",
+                   R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_speed": -1e400}]}]})",
+                   "a: EveryKind._speed: expected a number, found one out of range"},
+        BrokenCase{"WholeNumberBeyondADouble",
+                   R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_count": 2e400}]}]})",
+                   "a: EveryKind._count: expected a whole number, found a number out of range"},
+        BrokenCase{
+            "WholeNumberBeyondAnInt64",
+            R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_count": 18446744073709551615}]}]})",
+            "a: EveryKind._count: number 18446744073709551615 is out of range"},
+        BrokenCase{"LayerBeyondAnInt32", R"({"objects": [{"id": "a", "layer": 4294967296}]})",
+                   "a: layer: expected a layer name or a number 0..31"},
+        BrokenCase{"IdNotAString", R"({"objects": [{"id": "a"}, {"id": 5}]})", "objects[1]: id: expected a string"},
+        BrokenCase{"ChildIdNotAString", R"({"objects": [{"id": "a", "children": [{"id": "b"}, {"id": [5]}]}]})",
+                   "a/children[1]: id: expected a string"},
+        BrokenCase{"MissingSibling",
+                   R"({"objects": [{"id": "a", "components": [{"type": "Rider", "_seat": {"ref": "a"}}]}]})",
+                   "a: Rider: needs an IWaypoint"},
+        BrokenCase{"NeededFieldLeftOut",
+                   R"({"objects": [{"id": "a", "components": [{"type": "Rider"}, {"type": "Waypoint"}]}]})",
+                   "a: Rider._seat: must be set"},
+        BrokenCase{
+            "NeededFieldNull",
+            R"({"objects": [{"id": "a", "components": [{"type": "Rider", "_seat": null}, {"type": "Waypoint"}]}]})",
+            "a: Rider._seat: must be set"},
         BrokenCase{"DuplicateId", R"({"objects": [{"id": "a"}, {"id": "a"}]})", "a: duplicate id \"a\""},
         BrokenCase{"UnknownLayer", R"({"objects": [{"id": "a", "layer": "Nowhere"}]})",
                    "a: layer: unknown layer \"Nowhere\""},
         BrokenCase{"MalformedJson", "{\"objects\": [\n  {\"id\": \"a\",}\n]}",
                    "malformed JSON at line 2, column 14: syntax error while parsing object key - unexpected '}'; "
+                   "expected string literal"},
+        BrokenCase{"MalformedJsonAfterANumberBeyondADouble", "{\"objects\": [\n  {\"id\": \"a\", \"x\": 1e999,}\n]}",
+                   "malformed JSON at line 2, column 26: syntax error while parsing object key - unexpected '}'; "
                    "expected string literal"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneLoadingTest, ObjectsNestedDeeperThanTheLimitAreRefused) {
+    auto nested = [](int depth) {
+        std::string text = R"({"objects": [)";
+        for (int i = 0; i < depth; ++i) {
+            text += R"({"id": "o", "children": [)";
+        }
+        for (int i = 0; i < depth; ++i) {
+            text += "]}";
+        }
+        return text + "]}";
+    };
+    std::string limitPath = "o";
+    for (int i = 1; i < SceneBuilder::kMaxObjectDepth; ++i) {
+        limitPath += "/o";
+    }
+    std::string file = Write("deep.json", nested(SceneBuilder::kMaxObjectDepth));
+    EXPECT_NE(LoadSceneFile(engine.scenes(), file, "deep").FindByIdPath(limitPath), nullptr);
+    // Far beyond the limit is where building by recursion used to overflow the stack.
+    for (int depth : {SceneBuilder::kMaxObjectDepth + 1, 20000}) {
+        file = Write("deeper.json", nested(depth));
+        try {
+            LoadSceneFile(engine.scenes(), file, "deeper");
+            ADD_FAILURE() << depth << " levels should be refused";
+        } catch (const LoadError& error) {
+            EXPECT_EQ(std::string(error.what()), file + ": " + limitPath + ": objects nest deeper than 256 levels");
+        }
+    }
+    EXPECT_EQ(engine.scenes().scenes().size(), 1u) << "only the scene within the limit stays";
+}
+
+TEST_F(SceneLoadingTest, DeclaredNeedsAreMetAnywhereOnTheObjectAndCheckedInTemplates) {
+    std::string file = Write("riders.json", R"({"objects": [
+        {"id": "a", "components": [{"type": "Rider", "_seat": {"ref": "a"}}, {"type": "Waypoint"}]}]})");
+    EXPECT_NO_THROW(LoadSceneFile(engine.scenes(), file, "riders")) << "a sibling later in the list counts";
+    std::string bare =
+        Write("bare.template.json", R"({"id": "bare", "components": [{"type": "Rider", "_seat": {"ref": "bare"}}]})");
+    try {
+        SceneTemplate::Load(bare);
+        FAIL() << "a template is checked when it loads";
+    } catch (const LoadError& error) {
+        EXPECT_EQ(std::string(error.what()), bare + ": bare: Rider: needs an IWaypoint");
+    }
+}
 
 TEST_F(SceneLoadingTest, TemplatesInstantiateWithTheirOwnReferencesAndStartLiving) {
     resolver.files["templates/gate"] = Write("gate.template.json", R"({"id": "gate",
@@ -256,6 +345,12 @@ TEST_F(SceneLoadingTest, BrokenDataAssetNamesItsFileAndField) {
         FAIL();
     } catch (const LoadError& error) {
         EXPECT_EQ(std::string(error.what()), file + ": Tuning.speed: expected a number, found a string");
+    }
+    try {
+        LoadDataAssetFile(folder.string());
+        FAIL();
+    } catch (const LoadError& error) {
+        EXPECT_EQ(std::string(error.what()), folder.string() + ": expected a file, found a folder");
     }
 }
 

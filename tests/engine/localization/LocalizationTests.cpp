@@ -10,8 +10,9 @@ namespace {
 class LocalizationTest : public ::testing::Test {
 protected:
     LocalizationTest() {
-        localization.LoadTermsText("key,English,Russian\nOn,On,Вкл\n\"greeting\",\"Hello, \"\"friend\"\"\",Привет\nonly_en,Only,\n",
-                                   "terms.csv");
+        localization.LoadTermsText(
+            "key,English,Russian\nOn,On,Вкл\n\"greeting\",\"Hello, \"\"friend\"\"\",Привет\nonly_en,Only,\n",
+            "terms.csv");
         localization.SetCurrentLanguage("English");
     }
     Localization& localization = Localization::Instance();
@@ -46,7 +47,7 @@ TEST_F(LocalizationTest, MalformedTablesAreRefusedAndTheOldOneKept) {
     const std::pair<const char*, const char*> cases[] = {
         {"term,English\n", "bad.csv:1: expected a header \"key,<language>,…\""},
         {"key,English\na,b,c\n", "bad.csv: row 2 (\"a\") has 3 fields, the header 2"},
-        {"key,English\na,\"open\n", "bad.csv:3: a quoted field never ends"},
+        {"key,English\na,\"open\nb,c\nd,e\n", "bad.csv:2: a quoted field never ends"},
         {"key,English\na,b\na,c\n", "bad.csv: duplicate key \"a\""},
     };
     for (const auto& [text, message] : cases) {

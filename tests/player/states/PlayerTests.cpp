@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/UiTypes.h"
 #include "level/camera/CameraTypes.h"
 #include "level/camera/LevelCamera.h"
 #include "level/objects/BouncingTrigger.h"
@@ -52,12 +53,13 @@ protected:
     PlayerTest() {
         engine::LoadLayersFile(SourcePath("assets/layers.json"));
         engine::RegisterPhysicsTypes();
+        engine::RegisterUiTypes();
         RegisterMovementTypes();
         RegisterTouchInputTypes();
         RegisterCameraTypes();
         RegisterLevelObjectTypes();
         RegisterPlayerTypes();
-        engine::TypeRegistry::Instance().RegisterComponent<RecordingGraphics>("RecordingGraphics");
+        engine::TypeRegistry::Instance().RegisterComponent<RecordingGraphics>();
         scene = &engine::LoadSceneFile(engine.scenes(), SourcePath("tests/player/states/player_scene.json"), "player",
                                        &content);
         scene->Run();

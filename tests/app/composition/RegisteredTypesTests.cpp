@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/composition/Application.h"
+#include "engine/anim/AnimTypes.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/content/ContentSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "level/camera/CameraTypes.h"
+#include "level/geometry/EdgeSurfaceMesh.h"
+#include "level/geometry/Spline2dController.h"
+#include "level/objects/LevelObjectTypes.h"
+#include "meta/MetaTypes.h"
+#include "player/CharacterEffectTypes.h"
+#include "player/PlayerTypes.h"
+#include "player/TouchPanel.h"
+#include "player/graphics/PlayerGraphicsTypes.h"
+#include "player/movement/MovementTypes.h"
+#include "scenes/SceneTypes.h"
+#include "ui/framework/UiFrameworkTypes.h"
+
+namespace clamber {
+namespace {
+
+// One library's registration function and the files that load every type it registers: scenes, and data
+// assets (resolved through tests/fixtures/types/catalogue.json).
+struct LibraryFixtures {
+    const char* name;
+    void (*registration)();
+    std::vector<const char*> files;  // from the source tree's root
+};
+
+void PrintTo(const LibraryFixtures& library, std::ostream* out) {
+    *out << library.name;
+}
+
+const std::vector<LibraryFixtures>& Libraries() {
+    static const std::vector<LibraryFixtures> libraries = {
+        {"Render", engine::RegisterRenderTypes, {"tests/fixtures/types/render.json"}},
+        {"Anim", engine::RegisterAnimTypes, {"tests/fixtures/types/anim.json", "tests/fixtures/types/animator.json"}},
+        {"Audio", engine::RegisterAudioTypes, {"tests/fixtures/types/audio.json"}},
+        {"Ui", engine::RegisterUiTypes, {"tests/fixtures/types/ui.json"}},
+        {"Physics", engine::RegisterPhysicsTypes, {"tests/fixtures/types/physics.json"}},
+        {"Movement",
+         RegisterMovementTypes,
+         {"tests/fixtures/types/movement.json", "tests/fixtures/types/movement_params.json",
+          "tests/fixtures/types/layer_mask.json"}},
+        {"Geometry", RegisterGeometryTypes, {"tests/fixtures/types/geometry.json"}},
+        {"Spline", RegisterSplineTypes, {"tests/fixtures/types/geometry.json"}},
+        {"Camera",
+         RegisterCameraTypes,
+         {"tests/fixtures/types/camera.json", "tests/fixtures/types/camera_params.json",
+          "tests/fixtures/types/layer_mask.json"}},
+        {"LevelObjects",
+         RegisterLevelObjectTypes,
+         {"tests/level/objects/level_objects_scene.json", "tests/level/objects/pickups_and_triggers_scene.json"}},
+        {"Meta",
+         RegisterMetaTypes,
+         {"tests/fixtures/types/meta/save_configuration.json", "tests/fixtures/types/meta/entries.json",
+          "tests/fixtures/types/meta/object_templates.json", "tests/fixtures/types/meta/object_template_tags.json",
+          "tests/fixtures/types/meta/skin.json", "tests/fixtures/types/meta/skin_shop.json",
+          "tests/fixtures/types/meta/tutorial.json", "tests/fixtures/types/meta/tutorials.json",
+          "tests/fixtures/types/meta/musics.json", "tests/fixtures/types/meta/our_games.json",
+          "tests/fixtures/types/meta/achievement.json"}},
+        {"TouchInput", RegisterTouchInputTypes, {"tests/fixtures/types/touch.json"}},
+        {"CharacterEffects", RegisterCharacterEffectTypes, {"tests/fixtures/types/effects.json"}},
+        {"PlayerGraphics", RegisterPlayerGraphicsTypes, {"tests/fixtures/types/player_graphics.json"}},
+        {"Player",
+         RegisterPlayerTypes,
+         {"tests/fixtures/types/player.json", "tests/fixtures/types/player_parameters.json"}},
+        {"Scenes", RegisterSceneTypes, {"tests/fixtures/screens/room.json"}},
+        {"UiFramework",
+         RegisterUiFrameworkTypes,
+         {"tests/fixtures/types/ui_framework.json", "tests/fixtures/types/canvas_sort_order.json",
+          "tests/fixtures/screens/canvas_orders.json", "tests/fixtures/screens/fade.json",
+          "tests/fixtures/screens/scale.json"}},
+    };
+    return libraries;
+}
+
+std::string SourcePath(const std::string& relative) {
+    return std::string(CLAMBER_SOURCE_DIR) + "/" + relative;
+}
+
+// The component types of every object entry in a scene file, or the type of a data asset file.
+void CollectTypes(const nlohmann::json& node, std::set<std::string>& types) {
+    if (node.is_object()) {
+        if (auto components = node.find("components"); components != node.end() && components->is_array()) {
+            for (const auto& component : *components) {
+                if (component.is_object() && component.contains("type") && component["type"].is_string()) {
+                    types.insert(component["type"].get<std::string>());
+                }
+            }
+        }
+        for (const auto& [key, value] : node.items()) {
+            CollectTypes(value, types);
+        }
+    } else if (node.is_array()) {
+        for (const auto& value : node) {
+            CollectTypes(value, types);
+        }
+    }
+}
+
+class RegisteredTypesTest : public ::testing::TestWithParam<LibraryFixtures> {
+protected:
+    RegisteredTypesTest() { RegisterGameTypes(); }
+
+    engine::Engine engine;
+    engine::ContentSystem content{engine::Catalogue::LoadFile(SourcePath("tests/fixtures/types/catalogue.json"))};
+};
+
+TEST_P(RegisteredTypesTest, EveryTypeALibraryRegistersLoadsFromItsFixtures) {
+    const LibraryFixtures& library = GetParam();
+    std::set<std::string> named;
+    for (const char* relative : library.files) {
+        std::string file = SourcePath(relative);
+        nlohmann::json document = nlohmann::json::parse(std::ifstream(file));
+        if (document.contains("objects")) {
+            engine::Scene& scene = engine::LoadSceneFile(engine.scenes(), file, relative, &content);
+            engine.scenes().UnloadScene(scene);
+        } else {
+            engine::LoadDataAssetFile(file, &content);
+            named.insert(document["type"].get<std::string>());
+        }
+        CollectTypes(document, named);
+    }
+    for (const std::string& type : engine::TypeRegistry::Instance().TypesRegisteredBy(library.registration)) {
+        EXPECT_TRUE(named.count(type) != 0)
+            << library.name << " registers " << type << ", which none of its fixtures loads";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Libraries, RegisteredTypesTest, ::testing::ValuesIn(Libraries()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RegisteredTypes, EveryLibraryOfTheGameHasFixtures) {
+    auto& registry = engine::TypeRegistry::Instance();
+    std::set<std::string> covered;
+    for (const LibraryFixtures& library : Libraries()) {
+        for (const std::string& type : registry.TypesRegisteredBy(library.registration)) {
+            covered.insert(type);
+        }
+    }
+    for (const std::string& type : registry.TypesRegisteredBy(RegisterGameTypes)) {
+        EXPECT_TRUE(covered.count(type) != 0) << type << " comes from a registration function with no fixtures above";
+    }
+}
+
+}  // namespace
+}  // namespace clamber
