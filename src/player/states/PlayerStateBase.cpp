@@ -113,6 +113,18 @@ void PlayerStateBase::DriftTurn() {
     GoTo<PlayerStateFalling>();
 }
 
+bool PlayerStateBase::ClimbingStep() {
+    if (Touch()) {
+        PushJump();
+        return false;
+    }
+    if (!_movement->OnGround()) {
+        DriftTurn();
+        return false;
+    }
+    return WallStep();
+}
+
 bool PlayerStateBase::WallStep() {
     SurfaceMovementType type = CurrentMovementType();
     if (type == SurfaceMovementType::Fall) {

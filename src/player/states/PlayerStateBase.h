@@ -42,6 +42,9 @@ protected:
     // The climbing states' step on a surface. Returns true when the surface is still climbed and the state's own
     // rule applies; otherwise it has turned the character round or sent it to another state.
     bool WallStep();
+    // The climbing states' step: a tap pushes off, losing the surface drifts off, otherwise the wall step.
+    // Returns true when the state's own rule for a climbed surface applies.
+    bool ClimbingStep();
 
     IPlayerMovement* _movement = nullptr;
     IPlayerGraphics* _graphics = nullptr;

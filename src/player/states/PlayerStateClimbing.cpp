@@ -20,15 +20,7 @@ void PlayerStateClimbing::OnEnter() {
 
 void PlayerStateClimbing::Tick(float deltaTime) {
     _movement->StartMoving();
-    if (Touch()) {
-        PushJump();
-        return;
-    }
-    if (!_movement->OnGround()) {
-        DriftTurn();
-        return;
-    }
-    if (!WallStep()) {
+    if (!ClimbingStep()) {
         return;
     }
     // A surface that can't be climbed (its climbing speed is 0): hold on for a while, then slide down.

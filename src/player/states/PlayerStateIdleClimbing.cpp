@@ -17,15 +17,7 @@ void PlayerStateIdleClimbing::OnEnter() {
 
 void PlayerStateIdleClimbing::Tick(float) {
     _movement->StopMoving();
-    if (Touch()) {
-        PushJump();
-        return;
-    }
-    if (!_movement->OnGround()) {
-        DriftTurn();
-        return;
-    }
-    WallStep();  // a climbed surface keeps it here
+    ClimbingStep();  // a climbed surface keeps it here
 }
 
 void PlayerStateIdleClimbing::OnExit() {
