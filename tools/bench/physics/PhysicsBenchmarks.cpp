@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "support/AllocationCounter.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
@@ -23,69 +24,6 @@
 #include "player/movement/MovementTypes.h"
 #include "player/movement/StickyMovementController.h"
 
-namespace {
-
-std::atomic<uint64_t> gAllocations{0};
-
-// Out of line, so the compiler doesn't pair our operator new's malloc with a free it can see inside delete.
-[[gnu::noinline]] void Release(void* p) noexcept {
-    std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    std::size_t a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    return operator new(size, align);
-}
-void operator delete(void* p) noexcept {
-    Release(p);
-}
-void operator delete[](void* p) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    Release(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    Release(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    Release(p);
-}
 
 namespace {
 
@@ -195,11 +133,11 @@ void ControllerTick(benchmark::State& state) {
     samples.reserve(1 << 22);
     uint64_t allocations = 0;
     for (auto _ : state) {
-        uint64_t before = gAllocations.load(std::memory_order_relaxed);
+        uint64_t before = bench::AllocationCount();
         Clock::time_point start = Clock::now();
         level.controller->Tick();
         Clock::time_point end = Clock::now();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += bench::AllocationCount() - before;
         state.SetIterationTime(Seconds(start, end));
         if (samples.size() < samples.capacity()) {
             samples.push_back(Seconds(start, end) * 1e6);
@@ -228,7 +166,7 @@ void WholePhysicsStep(benchmark::State& state) {
     ticks.reserve(1 << 22);
     uint64_t allocations = 0;
     for (auto _ : state) {
-        uint64_t before = gAllocations.load(std::memory_order_relaxed);
+        uint64_t before = bench::AllocationCount();
         Clock::time_point start = Clock::now();
         level.controller->Tick();
         Clock::time_point ticked = Clock::now();
@@ -238,7 +176,7 @@ void WholePhysicsStep(benchmark::State& state) {
         level.physics.OnPhysicsStep();
         level.physics.OnPhysicsReports();
         Clock::time_point end = Clock::now();
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += bench::AllocationCount() - before;
         state.SetIterationTime(Seconds(start, end));
         if (samples.size() < samples.capacity()) {
             samples.push_back(Seconds(start, end) * 1e6);
