@@ -41,11 +41,13 @@ public:
 
     void Tick();
 
-    engine::IReadOnlyReactiveProperty<MoveState>& State() { return _state; }
-    engine::IReadOnlyReactiveProperty<engine::Ref<engine::Collider2D>>& CurrentCollider() { return _currentCollider; }
+    engine::IReadOnlyReactiveProperty<MoveState>& StateProperty() { return _state; }
+    engine::IReadOnlyReactiveProperty<engine::Ref<engine::Collider2D>>& CurrentColliderProperty() {
+        return _currentCollider;
+    }
     engine::IReadOnlyReactiveProperty<Params>& GroundMovementParams() { return _groundMovementParams; }
-    MoveState state() const { return _state.Value(); }
-    engine::Collider2D* currentCollider() const { return _currentCollider.Value().get(); }
+    MoveState State() const { return _state.Value(); }
+    engine::Collider2D* CurrentCollider() const { return _currentCollider.Value().get(); }
     const IStickyMovementParams& DefaultParams() const;
     const Params& OverrideMovementParams() const { return _overrideMovementParams; }
     void SetOverrideMovementParams(Params value) { _overrideMovementParams = std::move(value); }

@@ -86,7 +86,7 @@ TEST_P(MovingSurfaceRideTest, ABodyOnAMovingSurfaceMovesWithItAndRunsAlongIt) {
         ASSERT_NEAR(moved.x, carried.x + c.run * kRun * kStep, 1e-4f) << "step " << i;
         ASSERT_NEAR(moved.y, carried.y, 1e-4f) << "step " << i;
         ASSERT_NEAR(body->Position().y - PlankPosition().y, 0.5f, 1e-4f) << "held at its offset; step " << i;
-        ASSERT_EQ(body->state(), MoveState::OnGround);
+        ASSERT_EQ(body->State(), MoveState::OnGround);
     }
 
     // A jump leaves the surface at once: from then on the body moves by its own velocity only.
@@ -136,11 +136,11 @@ TEST_P(RotatingSurfaceRideTest, ABodyRunsAlongATurningSurfaceAtItsOffsetAndOffIt
     };
     world.Step(2);
     int steps = 0;
-    while (body->state() == MoveState::OnGround && steps < 120) {
+    while (body->State() == MoveState::OnGround && steps < 120) {
         glm::vec2 before = along();
         world.Step();
         ++steps;
-        if (body->state() != MoveState::OnGround) {
+        if (body->State() != MoveState::OnGround) {
             break;
         }
         glm::vec2 now = along();

@@ -155,7 +155,7 @@ TEST_F(SurfaceTest, AControllerStandingOnAMovingSurfaceRidesIt) {
     world.Step(119);  // half a period: at the far end
     EXPECT_NEAR(body.Position().x, 3.0f, 0.01f);
     EXPECT_NEAR(body.Position().y, 0.5f, 1e-3f);
-    EXPECT_EQ(body.state(), MoveState::OnGround);
+    EXPECT_EQ(body.State(), MoveState::OnGround);
 }
 
 TEST_F(SurfaceTest, MovingOnToAnotherStickySurfaceKeepsTheEarlierRegistrationUntilDestroyed) {
@@ -165,15 +165,15 @@ TEST_F(SurfaceTest, MovingOnToAnotherStickySurfaceKeepsTheEarlierRegistrationUnt
     StickySurface& b = Sticky(second);
     StickyMovementController& body = world.Body({-1.0f, 0.5f});
     body.StartMovingForward();
-    world.StepUntil([&] { return body.currentCollider() == second.GetComponent<engine::Collider2D>(); }, 60);
+    world.StepUntil([&] { return body.CurrentCollider() == second.GetComponent<engine::Collider2D>(); }, 60);
     EXPECT_TRUE(Holds(a, &body)) << "not detached from the first";
     EXPECT_TRUE(Holds(b, &body));
     EXPECT_EQ(body.RememberedStickySurface(), &b);
 
     body.ResetAllMovementInstantly();
-    EXPECT_EQ(body.state(), MoveState::Falling);
+    EXPECT_EQ(body.State(), MoveState::Falling);
     EXPECT_EQ(body.RememberedStickySurface(), &b) << "a reset keeps what it holds";
-    EXPECT_EQ(body.currentCollider(), second.GetComponent<engine::Collider2D>());
+    EXPECT_EQ(body.CurrentCollider(), second.GetComponent<engine::Collider2D>());
     EXPECT_TRUE(Holds(b, &body));
 
     body.DetachFromGround();
@@ -194,9 +194,9 @@ TEST_F(SurfaceTest, ADestroyedSurfaceIsLetGoOf) {
     Destroy(plank);
     world.Step();
     EXPECT_EQ(body.RememberedStickySurface(), nullptr);
-    EXPECT_EQ(body.currentCollider(), nullptr) << "the held collider is gone too";
+    EXPECT_EQ(body.CurrentCollider(), nullptr) << "the held collider is gone too";
     world.Step(5);
-    EXPECT_EQ(body.state(), MoveState::Falling);
+    EXPECT_EQ(body.State(), MoveState::Falling);
 }
 
 TEST_F(SurfaceTest, AnAirFlowScalesTheFallingSpeedOnEntryThenPushesEveryStepInside) {
