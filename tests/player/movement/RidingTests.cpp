@@ -19,7 +19,7 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr float kRun = 6.0f;  // the test values' running speed
 
 bool Carries(const StickySurface& surface, const IMovable* movable) {
-    return std::find(surface.Movables().begin(), surface.Movables().end(), movable) != surface.Movables().end();
+    return std::ranges::count(surface.Movables(), movable) > 0;
 }
 
 // A body held on a sticky plank that moves or turns. `bodyFirst` decides which of the two ticks first in each

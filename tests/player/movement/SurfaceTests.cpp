@@ -23,7 +23,7 @@ public:
 };
 
 bool Holds(const StickySurface& surface, const IMovable* movable) {
-    return std::find(surface.Movables().begin(), surface.Movables().end(), movable) != surface.Movables().end();
+    return std::ranges::count(surface.Movables(), movable) > 0;
 }
 
 class SurfaceTest : public ::testing::Test {
@@ -81,6 +81,23 @@ TEST_F(SurfaceTest, DesignerAttachedRidersJoinAtStart) {
     world.Step();
     EXPECT_EQ(surface.Movables(), (std::vector<IMovable*>{&rider}));
     EXPECT_EQ(surface.AttachedTransforms(), (std::vector<engine::Transform*>{&scenery})) << "the rest stay listed";
+}
+
+TEST_F(SurfaceTest, ARiderDestroyedWhileRegisteredIsDroppedNotMoved) {
+    StickySurface& surface = Sticky(world.scene.CreateObject("surface"));
+    FakeMovable& kept = Rider({0.0f, 0.0f});
+    FakeMovable& gone = Rider({0.0f, 0.0f});
+    surface.Attach(gone.transform());
+    surface.Attach(kept.transform());
+    surface.Attach(gone.transform());
+    Destroy(gone.gameObject());
+    world.Step();
+    // Under the address sanitizer a move reaching the destroyed rider would fail here.
+    surface.MoveAttached({1.0f, 0.0f});
+    surface.RotateAttached(90.0f);
+    EXPECT_EQ(surface.Movables(), (std::vector<IMovable*>{&kept})) << "both registrations of the destroyed one go";
+    EXPECT_NEAR(kept.position.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(kept.position.y, 1.0f, 1e-5f) << "the one left is still moved and turned";
 }
 
 TEST_F(SurfaceTest, ARotatingSurfaceStartsFromItsDesignedAngleWhateverTheLevelTurnedIt) {
