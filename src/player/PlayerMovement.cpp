@@ -72,7 +72,7 @@ float PlayerMovement::ForwardSpeed() const {
 }
 
 bool PlayerMovement::OnGround() const {
-    return _movementController->state() == MoveState::OnGround;
+    return _movementController->State() == MoveState::OnGround;
 }
 
 void PlayerMovement::JumpInDirection(glm::vec2 direction, float speed) {
@@ -83,7 +83,7 @@ SurfaceSlideTimeSetup* PlayerMovement::GetCurrentSlideSetup() const {
     if (SurfaceSlideTimeSetup* custom = _customSlideSetup.get()) {
         return custom;
     }
-    if (engine::Collider2D* held = _movementController->currentCollider()) {
+    if (engine::Collider2D* held = _movementController->CurrentCollider()) {
         return held->gameObject().GetComponent<SurfaceSlideTimeSetup>();
     }
     return nullptr;

@@ -11,7 +11,7 @@ class TouchHandler : public engine::Component {
 public:
     engine::IObservable<engine::Unit>& OnTouchDown() { return _onTouchDown; }
     engine::IObservable<engine::Unit>& OnTouchUp() { return _onTouchUp; }
-    bool touchDown() const { return _touchDown; }
+    bool IsTouchDown() const { return _touchDown; }
 
     void TouchDown();
     void TouchUp();

@@ -11,9 +11,7 @@
 namespace clamber {
 
 void TouchPanel::Bind(engine::FieldBinder& binder) {
-    engine::RectTransform* targetPanel = _targetPanel.get();
-    binder.Field("_targetPanel", targetPanel);
-    _targetPanel = targetPanel;
+    binder.Field("_targetPanel", _targetPanel);
 }
 
 void TouchPanel::SetTargetPanel(engine::RectTransform* panel) {

@@ -14,6 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeName.h"
 #include "engine/data/Asset.h"
 #include "engine/data/Color.h"
@@ -131,6 +132,17 @@ requires(std::is_class_v<T> && !std::is_same_v<T, GameObject> &&
     Component* component = value != nullptr ? dynamic_cast<Component*>(value) : nullptr;
     binder.ComponentReference(component, type);
     value = component != nullptr ? dynamic_cast<T*>(component) : nullptr;
+}
+
+// A Ref field takes the same data as a plain reference to its target: an object or a component. A transform is
+// no Ref target (it never reads null); refer to its object instead.
+template <class T>
+requires(!std::is_same_v<T, Transform>) void BindValue(FieldBinder& binder, Ref<T>& value) {
+    T* target = value.get();
+    BindValue(binder, target);
+    if (binder.loading()) {
+        value = target;
+    }
 }
 
 template <class T>

@@ -116,7 +116,7 @@ void MovingPlatform::CarryControllers(glm::vec2 delta) {
     const glm::vec2 d = length > 1e-5f ? delta / length : glm::vec2(0.0f);
     const glm::vec2 nudge = d * std::numeric_limits<float>::denorm_min();
     for (StickyMovementController* controller : _stickyMovementControllers) {
-        bool holds = controller->enabled() && controller->currentCollider() == _mainCollider;
+        bool holds = controller->enabled() && controller->CurrentCollider() == _mainCollider;
         glm::vec2 before = controller->Position() - delta;
         if (holds || _mainCollider->OverlapPoint(before - nudge) || _mainCollider->OverlapPoint(before + nudge)) {
             controller->SetPosition(controller->Position() + delta);

@@ -40,7 +40,7 @@ void MovementLabDriver::FixedUpdate() {
     if (_controller == nullptr) {
         return;
     }
-    if (_controller->state() == MoveState::OnGround) {
+    if (_controller->State() == MoveState::OnGround) {
         _airJumpsLeft = _airJumps;
     }
     if (!Pressed()) {
@@ -54,7 +54,7 @@ void MovementLabDriver::FixedUpdate() {
     float speed = _jumpSpeed > 0.0f ? _jumpSpeed : _controller->CurrentParams().BaseJumpSpeed();
     glm::vec2 normal = _controller->GroundNormal();
     glm::vec2 along = MathHelp::RotateClockWise(normal, 90.0f);
-    if (_controller->state() == MoveState::OnGround) {
+    if (_controller->State() == MoveState::OnGround) {
         glm::vec2 direction = normal + along * (kJumpAlongRun * _direction);
         _controller->JumpInDirection(glm::vec3(direction, 0.0f), speed);
     } else if (_airJumpsLeft > 0) {

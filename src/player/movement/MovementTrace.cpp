@@ -77,11 +77,11 @@ std::string MovementTrace::Line(const engine::GameObject& object) {
     AppendVector(line, body != nullptr ? body->position() : glm::vec2(object.transform().position()));
     if (auto* controller = object.GetComponent<StickyMovementController>()) {
         line += ",\"state\":\"";
-        line += engine::EnumToString(controller->state());
+        line += engine::EnumToString(controller->State());
         line += "\",\"normal\":";
         AppendVector(line, controller->GroundNormal());
         line += ",\"collider\":";
-        if (engine::Collider2D* collider = controller->currentCollider()) {
+        if (engine::Collider2D* collider = controller->CurrentCollider()) {
             AppendString(line, collider->gameObject().name());
         } else {
             line += "null";

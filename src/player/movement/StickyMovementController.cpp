@@ -61,10 +61,6 @@ void LogState(MoveState state) {
 
 }  // namespace
 
-StickyMovementController::StickyMovementController() {
-    _joinedSurfaces.reserve(4);
-}
-
 // ---- reading ----
 
 const IStickyMovementParams& StickyMovementController::DefaultParams() const {
@@ -168,16 +164,10 @@ void StickyMovementController::MoveToContactPosition(glm::vec3 targetPosition, f
 }
 
 void StickyMovementController::DetachFromGround() {
-    if (_stickySurface != nullptr) {
-        StickySurface& surface = *_stickySurface;
-        _stickySurface = nullptr;
-        surface.Detach(transform());
-        auto joined = std::find_if(_joinedSurfaces.begin(), _joinedSurfaces.end(),
-                                   [&](const Registration& r) { return r.surface == &surface; });
-        if (joined != _joinedSurfaces.end()) {
-            _joinedSurfaces.erase(joined);
-        }
+    if (StickySurface* surface = _stickySurface.get()) {
+        surface->Detach(transform());
     }
+    _stickySurface.reset();
     _groundMovementParams.SetValue(nullptr);
     _currentCollider.SetValue(nullptr);
     _state.SetValue(MoveState::Falling);
@@ -195,17 +185,8 @@ float StickyMovementController::GetDistanceToFrontWall(bool forward, glm::vec2& 
 }
 
 void StickyMovementController::RememberStickySurface(StickySurface& surface) {
-    if (IMovable* movable = surface.Attach(transform())) {
-        _joinedSurfaces.push_back(Registration{&surface, movable});
-    }
+    surface.Attach(transform());
     _stickySurface = &surface;
-}
-
-void StickyMovementController::ForgetStickySurface(StickySurface& surface) {
-    std::erase_if(_joinedSurfaces, [&](const Registration& r) { return r.surface == &surface; });
-    if (_stickySurface == &surface) {
-        _stickySurface = nullptr;
-    }
 }
 
 // ---- the tick ----
@@ -509,13 +490,8 @@ void StickyMovementController::FixedUpdate() {
 
 void StickyMovementController::OnDestroy() {
     _stateLog.Dispose();
-    // Leave every surface still carrying this body.
-    std::vector<Registration> joined = std::move(_joinedSurfaces);
-    _joinedSurfaces.clear();
-    for (const Registration& registration : joined) {
-        registration.surface->DetachMovable(*registration.movable);
-    }
-    _stickySurface = nullptr;
+    // The surfaces still carrying this body hold it by Ref: they drop it themselves.
+    _stickySurface.reset();
 }
 
 }  // namespace clamber

@@ -37,15 +37,15 @@ class StickyMovementController : public engine::Component, public IMovable {
 public:
     using Params = std::shared_ptr<const IStickyMovementParams>;
 
-    StickyMovementController();
-
     void Tick();
 
-    engine::IReadOnlyReactiveProperty<MoveState>& State() { return _state; }
-    engine::IReadOnlyReactiveProperty<engine::Ref<engine::Collider2D>>& CurrentCollider() { return _currentCollider; }
+    engine::IReadOnlyReactiveProperty<MoveState>& StateProperty() { return _state; }
+    engine::IReadOnlyReactiveProperty<engine::Ref<engine::Collider2D>>& CurrentColliderProperty() {
+        return _currentCollider;
+    }
     engine::IReadOnlyReactiveProperty<Params>& GroundMovementParams() { return _groundMovementParams; }
-    MoveState state() const { return _state.Value(); }
-    engine::Collider2D* currentCollider() const { return _currentCollider.Value().get(); }
+    MoveState State() const { return _state.Value(); }
+    engine::Collider2D* CurrentCollider() const { return _currentCollider.Value().get(); }
     const IStickyMovementParams& DefaultParams() const;
     const Params& OverrideMovementParams() const { return _overrideMovementParams; }
     void SetOverrideMovementParams(Params value) { _overrideMovementParams = std::move(value); }
@@ -88,9 +88,8 @@ public:
     float ForwardSpeedMultiplier() const { return _forwardSpeedMultiplier; }
     float DetachTimer() const { return _detachTimer; }
     glm::vec2 TargetContactPosition() const { return _targetContactPosition; }
-    StickySurface* RememberedStickySurface() const { return _stickySurface; }
-    // A sticky surface that is going away: no remembered registration with it may be used again.
-    void ForgetStickySurface(StickySurface& surface);
+    // The sticky surface last grabbed; null after a jump or once it is destroyed.
+    StickySurface* RememberedStickySurface() const { return _stickySurface.get(); }
 
     void SetLayerMask(CombinedLayerMaskContainer value) { _layerMask = std::move(value); }
     void SetContactDistance(float value) { _contactDistance = value; }
@@ -148,7 +147,7 @@ private:
     Params _overrideMovementParams;
     engine::ReactiveProperty<Params> _groundMovementParams;
     engine::ReactiveProperty<MoveState> _state{MoveState::OnGround};
-    StickySurface* _stickySurface = nullptr;
+    engine::Ref<StickySurface> _stickySurface;  // made in the .cpp, where StickySurface is complete
     engine::ReactiveProperty<engine::Ref<engine::Collider2D>> _currentCollider{nullptr};
     float _currentForwardSpeed = 0.0f;
     float _forwardSpeedMultiplier = 0.0f;
@@ -168,13 +167,6 @@ private:
     glm::vec2 _ownMove{0.0f};
     glm::vec2 _carried{0.0f};
 
-    // Every registration of this body with a sticky surface (moving on to another surface keeps the earlier
-    // one), so that it can leave them all when it goes away.
-    struct Registration {
-        StickySurface* surface;
-        IMovable* movable;
-    };
-    std::vector<Registration> _joinedSurfaces;
     engine::Disposable _stateLog;
 };
 

@@ -5,7 +5,6 @@
 #include "common/MathHelp.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldBinder.h"
-#include "player/movement/StickyMovementController.h"
 
 namespace clamber {
 
@@ -18,31 +17,40 @@ IMovable* StickySurface::Attach(engine::Transform& rider) {
 }
 
 void StickySurface::Detach(engine::Transform& rider) {
-    if (IMovable* movable = rider.gameObject().GetComponent<IMovable>()) {
-        DetachMovable(*movable);
+    IMovable* movable = rider.gameObject().GetComponent<IMovable>();
+    if (movable == nullptr) {
+        return;
     }
-}
-
-void StickySurface::DetachMovable(const IMovable& movable) {
-    auto found = std::find(_movables.begin(), _movables.end(), &movable);
+    auto found = std::find(_movables.begin(), _movables.end(), movable);
     if (found != _movables.end()) {
         _movables.erase(found);
     }
 }
 
 void StickySurface::MoveAttached(glm::vec2 delta) {
-    for (size_t i = 0; i < _movables.size(); ++i) {
-        _movables[i]->SetPosition(_movables[i]->Position() + delta);
+    DropDestroyedRiders();
+    for (const engine::Ref<IMovable>& movable : _movables) {
+        movable->SetPosition(movable->Position() + delta);
     }
 }
 
 void StickySurface::RotateAttached(float angle) {
-    for (size_t i = 0; i < _movables.size(); ++i) {
-        IMovable& movable = *_movables[i];
-        glm::vec2 d = movable.Position() - glm::vec2(transform().position());
+    DropDestroyedRiders();
+    for (const engine::Ref<IMovable>& movable : _movables) {
+        glm::vec2 d = movable->Position() - glm::vec2(transform().position());
         glm::vec2 r = MathHelp::RotateClockWise(d, -angle);
-        movable.SetPosition(movable.Position() + (r - d));
+        movable->SetPosition(movable->Position() + (r - d));
     }
+}
+
+std::vector<IMovable*> StickySurface::Movables() const {
+    std::vector<IMovable*> alive;
+    for (const engine::Ref<IMovable>& movable : _movables) {
+        if (IMovable* rider = movable.get()) {
+            alive.push_back(rider);
+        }
+    }
+    return alive;
 }
 
 void StickySurface::Bind(engine::FieldBinder& binder) {
@@ -62,16 +70,8 @@ void StickySurface::Start() {
     _attached = std::move(unmovable);
 }
 
-void StickySurface::OnDestroy() {
-    // Riders that remember this surface must not reach for it once it is gone.
-    for (IMovable* movable : _movables) {
-        if (auto* component = dynamic_cast<engine::Component*>(movable)) {
-            if (auto* controller = component->gameObject().GetComponent<StickyMovementController>()) {
-                controller->ForgetStickySurface(*this);
-            }
-        }
-    }
-    _movables.clear();
+void StickySurface::DropDestroyedRiders() {
+    std::erase_if(_movables, [](const engine::Ref<IMovable>& movable) { return !movable; });
 }
 
 }  // namespace clamber

@@ -67,6 +67,9 @@ public:
     Transform* anchor = nullptr;
     IWaypoint* waypoint = nullptr;
     std::shared_ptr<Tuning> tuning;
+    Ref<IWaypoint> waypointRef;
+    Ref<GameObject> targetRef;
+    std::vector<Ref<Waypoint>> waypointRefs;
 
     void Bind(FieldBinder& binder) override {
         binder.Field("_flag", flag);
@@ -85,6 +88,9 @@ public:
         binder.Field("_anchor", anchor);
         binder.Field("_waypoint", waypoint);
         binder.Field("_tuning", tuning);
+        binder.Field("_waypointRef", waypointRef);
+        binder.Field("_targetRef", targetRef);
+        binder.Field("_waypointRefs", waypointRefs);
     }
 };
 
@@ -180,6 +186,33 @@ TEST_F(SceneLoadingTest, EveryFieldKindLoadsByName) {
     EXPECT_FALSE(scene.isRunning()) << "a loaded scene waits to be run";
 }
 
+TEST_F(SceneLoadingTest, RefFieldsLoadLikeReferencesAndReadNullOnceTheirTargetsAreDestroyed) {
+    std::string file = Write("scene.json", R"({"objects": [
+      {"id": "holder", "components": [{"type": "EveryKind",
+         "_waypointRef": {"ref": "holder/way", "component": "IWaypoint"}, "_targetRef": {"ref": "holder/way"},
+         "_waypointRefs": [{"ref": "holder/way", "component": "Waypoint"}, {"ref": "holder/other", "component": "Waypoint"}]}],
+       "children": [{"id": "way", "components": [{"type": "Waypoint"}]},
+                    {"id": "other", "components": [{"type": "Waypoint"}]}]}]})");
+    Scene& scene = LoadSceneFile(engine.scenes(), file, "scene");
+    scene.Run();
+    engine.RunFrame(1.0f / 60);
+    auto* c = scene.FindByIdPath("holder")->GetComponent<EveryKind>();
+    GameObject* way = scene.FindByIdPath("holder/way");
+    Waypoint* other = scene.FindByIdPath("holder/other")->GetComponent<Waypoint>();
+    EXPECT_EQ(c->waypointRef.get(), way->GetComponent<IWaypoint>());
+    EXPECT_EQ(c->targetRef.get(), way);
+    ASSERT_EQ(c->waypointRefs.size(), 2u);
+    EXPECT_EQ(c->waypointRefs[0].get(), way->GetComponent<Waypoint>());
+    EXPECT_EQ(c->waypointRefs[1].get(), other);
+
+    Destroy(*way);
+    engine.RunFrame(1.0f / 60);
+    EXPECT_EQ(c->waypointRef.get(), nullptr) << "the component went with its object";
+    EXPECT_EQ(c->targetRef.get(), nullptr);
+    EXPECT_EQ(c->waypointRefs[0].get(), nullptr);
+    EXPECT_EQ(c->waypointRefs[1].get(), other) << "a Ref to a target still alive keeps it";
+}
+
 struct BrokenCase {
     const char* name;
     const char* scene;
@@ -227,6 +260,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"ReferenceToAMissingComponent",
                    R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_waypoint": {"ref": "a"}}]}]})",
                    "a: EveryKind._waypoint: dangling reference \"a\": it has no IWaypoint"},
+        BrokenCase{"RefToAMissingComponent",
+                   R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_waypointRef": {"ref": "a"}}]}]})",
+                   "a: EveryKind._waypointRef: dangling reference \"a\": it has no IWaypoint"},
         BrokenCase{"UnknownAsset",
                    R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_tuning": {"asset": "x"}}]}]})",
                    "a: EveryKind._tuning: Unknown address x"},

@@ -264,7 +264,7 @@ TEST_P(PlatformRideTest, ARiderRunsOnThePlatformAtItsFastestWithoutSlippingOrLag
     Build(c, bodyFirst, riding);
     world.Step();
     ASSERT_TRUE(platform->Moving()) << "the rider on the contact strip started it";
-    ASSERT_EQ(body->state(), MoveState::OnGround);
+    ASSERT_EQ(body->State(), MoveState::OnGround);
     if (riding == Riding::Registered) {
         platform->StartContact(*body);
     } else {
@@ -287,7 +287,7 @@ TEST_P(PlatformRideTest, ARiderRunsOnThePlatformAtItsFastestWithoutSlippingOrLag
         ASSERT_NEAR(moved.x, carried.x + c.run * kRunSpeed / 60.0f, 1e-4f) << "step " << i;
         ASSERT_NEAR(moved.y, carried.y, 1e-4f) << "step " << i;
         ASSERT_NEAR(body->Position().y - PlatformPosition().y, 0.75f, 1e-4f) << "held on the top; step " << i;
-        ASSERT_EQ(body->state(), MoveState::OnGround) << "step " << i;
+        ASSERT_EQ(body->State(), MoveState::OnGround) << "step " << i;
     }
     EXPECT_TRUE(turnedBack);
 

@@ -40,14 +40,14 @@ TEST_P(LandingReachTest, AFallingBodyLandsOnlyWithinATenthMoreThanOneStepsTravel
     engine::GameObject& floor = world.Surface("floor", {{-5, 0}, {5, 0}});
     StickyMovementController& body = Falling({0.0f, GetParam().height}, {0.0f, -6.0f});
     world.Step();
-    EXPECT_EQ(body.state(), GetParam().after);
+    EXPECT_EQ(body.State(), GetParam().after);
     EXPECT_NEAR(body.Position().y, GetParam().heightAfter, 1e-5f);
     if (GetParam().after != MoveState::Falling) {
         EXPECT_EQ(body.FallingSpeed(), glm::vec2(0.0f));
-        EXPECT_EQ(body.currentCollider(), floor.GetComponent<engine::Collider2D>());
+        EXPECT_EQ(body.CurrentCollider(), floor.GetComponent<engine::Collider2D>());
         EXPECT_EQ(Rounded(body.GroundNormal()), glm::vec2(0, 1));
         EXPECT_EQ(body.TargetContactPosition(), glm::vec2(0.0f, 0.5f));
-        int steps = world.StepUntil([&] { return body.state() == MoveState::OnGround; }, 10);
+        int steps = world.StepUntil([&] { return body.State() == MoveState::OnGround; }, 10);
         EXPECT_LE(steps, 4) << "rises to the ground offset at its falling speed";
         world.Step();
         EXPECT_NEAR(body.Position().y, 0.5f, 1e-5f);
@@ -81,7 +81,7 @@ TEST_P(BounceTest, ABounceOnlyTurnsTheVelocityThatTick) {
     EXPECT_NEAR(body.FallingSpeed().x, GetParam().expected.x, 1e-3f);
     EXPECT_NEAR(body.FallingSpeed().y, GetParam().expected.y, 1e-3f);
     EXPECT_EQ(body.Position(), glm::vec2(0.0f, 0.1f)) << "not moved in the bounce";
-    EXPECT_EQ(body.state(), MoveState::Falling);
+    EXPECT_EQ(body.State(), MoveState::Falling);
     world.Step();
     glm::vec2 moved = body.Position() - glm::vec2(0.0f, 0.1f);
     EXPECT_NEAR(moved.x, GetParam().expected.x / 60.0f, 1e-4f) << "moves from the next tick";
@@ -113,17 +113,17 @@ TEST_F(FallingTest, AnUnholdableCeilingKeepsAThirdOfTheReflectedSidewaysSpeed) {
     world.Step();
     EXPECT_EQ(body.FallingSpeed(), glm::vec2(3.0f, 0.0f));
     EXPECT_EQ(body.Position(), glm::vec2(0.0f, 5.9f)) << "not moved in that tick";
-    EXPECT_EQ(body.state(), MoveState::Falling);
-    EXPECT_EQ(body.currentCollider(), nullptr);
+    EXPECT_EQ(body.State(), MoveState::Falling);
+    EXPECT_EQ(body.CurrentCollider(), nullptr);
 }
 
 TEST_F(FallingTest, AHoldableCeilingIsLandedOn) {
     engine::GameObject& ceiling = world.Surface("ceiling", {{-5, 6}, {5, 6}});
     StickyMovementController& body = Falling({0.0f, 5.9f}, {9.0f, 12.0f});
     world.Step(10);
-    EXPECT_EQ(body.state(), MoveState::OnGround);
+    EXPECT_EQ(body.State(), MoveState::OnGround);
     EXPECT_EQ(Rounded(body.GroundNormal()), glm::vec2(0, -1));
-    EXPECT_EQ(body.currentCollider(), ceiling.GetComponent<engine::Collider2D>());
+    EXPECT_EQ(body.CurrentCollider(), ceiling.GetComponent<engine::Collider2D>());
     EXPECT_NEAR(body.Position().y, 5.5f, 1e-4f);
 }
 
@@ -150,12 +150,12 @@ TEST_P(CeilingHoldTest, ACeilingIsHeldForItsDetachTimeThenDropped) {
         return;
     }
     ASSERT_LE(toCeiling, 300);
-    int held = world.StepUntil([&] { return body->state() == MoveState::Falling; }, 300);
+    int held = world.StepUntil([&] { return body->State() == MoveState::Falling; }, 300);
     EXPECT_NEAR(static_cast<float>(held) / 60.0f, GetParam().detachTime, 1.5f / 60.0f);
     EXPECT_NEAR(body->FallingSpeed().x, -3.0f, 0.05f) << "leaves with its last step's displacement per step";
     EXPECT_NEAR(body->FallingSpeed().y, 0.0f, 0.05f);
     EXPECT_FLOAT_EQ(body->DetachTimer(), 0.0f);
-    int fall = world.StepUntil([&] { return body->state() == MoveState::OnGround; }, 300);
+    int fall = world.StepUntil([&] { return body->State() == MoveState::OnGround; }, 300);
     EXPECT_LE(fall, 300);
     EXPECT_EQ(Rounded(body->GroundNormal()), glm::vec2(0, 1)) << "dropped onto the floor";
 }
@@ -169,10 +169,10 @@ TEST_F(FallingTest, AJumpLeavesAlongItsNormalisedDirectionAndATinyDirectionIsNon
     engine::GameObject& floor = world.Surface("floor", {{-5, 0}, {5, 0}});
     StickyMovementController& body = world.Body({0.0f, 0.5f});
     world.Step();
-    ASSERT_EQ(body.currentCollider(), floor.GetComponent<engine::Collider2D>());
+    ASSERT_EQ(body.CurrentCollider(), floor.GetComponent<engine::Collider2D>());
     body.JumpInDirection(glm::vec3(3.0f, 4.0f, 12.0f), 13.0f);
-    EXPECT_EQ(body.state(), MoveState::Falling);
-    EXPECT_EQ(body.currentCollider(), nullptr);
+    EXPECT_EQ(body.State(), MoveState::Falling);
+    EXPECT_EQ(body.CurrentCollider(), nullptr);
     EXPECT_NEAR(body.FallingSpeed().x, 3.0f, 1e-5f) << "z counts in the length";
     EXPECT_NEAR(body.FallingSpeed().y, 4.0f, 1e-5f);
     body.JumpInDirection(glm::vec3(1e-6f, 0.0f, 0.0f), 13.0f);

@@ -111,7 +111,7 @@ TEST_F(ControllerParamsTest, AHeldSurfacesSetReplacesTheDefaultUntilTheBodyLetsG
     EXPECT_EQ(&body.CurrentParams(), &body.DefaultParams());
     EXPECT_FLOAT_EQ(body.RunningSpeed(), 6.0f);
 
-    world.StepUntil([&] { return body.currentCollider() == mud.GetComponent<engine::Collider2D>(); }, 60);
+    world.StepUntil([&] { return body.CurrentCollider() == mud.GetComponent<engine::Collider2D>(); }, 60);
     EXPECT_EQ(body.GroundMovementParams().Value(), slow);
     EXPECT_EQ(&body.CurrentParams(), slow.get());
     world.Step();
@@ -141,7 +141,7 @@ TEST_F(ControllerParamsTest, ThePlayersLayeredSetFollowsTheGroundWithinTheSameTi
     world.Step();
     EXPECT_FLOAT_EQ(body.RunningSpeed(), 3.0f);
     engine::LogCapture log;
-    world.StepUntil([&] { return body.currentCollider() == ice.GetComponent<engine::Collider2D>(); }, 60);
+    world.StepUntil([&] { return body.CurrentCollider() == ice.GetComponent<engine::Collider2D>(); }, 60);
     EXPECT_EQ(log.Count("GROUND"), 1u);
     world.Step();
     EXPECT_FLOAT_EQ(body.RunningSpeed(), 6.0f) << "the ice's 12, halved by the player's multiplier";
@@ -182,7 +182,7 @@ TEST(CeilingAngleTest, AFallOntoACeilingChecksItsSurfacesOwnCeilingAngle) {
         body.ResetAllMovementInstantly();
         body.SetFallingSpeed({0.0f, 12.0f});
         local.Step();
-        EXPECT_EQ(body.state(), own ? MoveState::MovingToContact : MoveState::Falling);
+        EXPECT_EQ(body.State(), own ? MoveState::MovingToContact : MoveState::Falling);
         if (!own) {
             EXPECT_EQ(body.FallingSpeed(), glm::vec2(0.0f));
         }

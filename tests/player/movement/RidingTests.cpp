@@ -19,7 +19,7 @@ constexpr float kStep = 1.0f / 60.0f;
 constexpr float kRun = 6.0f;  // the test values' running speed
 
 bool Carries(const StickySurface& surface, const IMovable* movable) {
-    return std::find(surface.Movables().begin(), surface.Movables().end(), movable) != surface.Movables().end();
+    return std::ranges::count(surface.Movables(), movable) > 0;
 }
 
 // A body held on a sticky plank that moves or turns. `bodyFirst` decides which of the two ticks first in each
@@ -86,7 +86,7 @@ TEST_P(MovingSurfaceRideTest, ABodyOnAMovingSurfaceMovesWithItAndRunsAlongIt) {
         ASSERT_NEAR(moved.x, carried.x + c.run * kRun * kStep, 1e-4f) << "step " << i;
         ASSERT_NEAR(moved.y, carried.y, 1e-4f) << "step " << i;
         ASSERT_NEAR(body->Position().y - PlankPosition().y, 0.5f, 1e-4f) << "held at its offset; step " << i;
-        ASSERT_EQ(body->state(), MoveState::OnGround);
+        ASSERT_EQ(body->State(), MoveState::OnGround);
     }
 
     // A jump leaves the surface at once: from then on the body moves by its own velocity only.
@@ -136,11 +136,11 @@ TEST_P(RotatingSurfaceRideTest, ABodyRunsAlongATurningSurfaceAtItsOffsetAndOffIt
     };
     world.Step(2);
     int steps = 0;
-    while (body->state() == MoveState::OnGround && steps < 120) {
+    while (body->State() == MoveState::OnGround && steps < 120) {
         glm::vec2 before = along();
         world.Step();
         ++steps;
-        if (body->state() != MoveState::OnGround) {
+        if (body->State() != MoveState::OnGround) {
             break;
         }
         glm::vec2 now = along();

@@ -32,7 +32,7 @@ TEST_F(SurfaceFollowingTest, RunningForwardLapsAClosedRoomCounterClockwise) {
             if (n != normals.back()) {
                 normals.push_back(n);
             }
-            EXPECT_EQ(body->state(), MoveState::OnGround);
+            EXPECT_EQ(body->State(), MoveState::OnGround);
             return normals.size() == 5;
         },
         600);
@@ -41,7 +41,7 @@ TEST_F(SurfaceFollowingTest, RunningForwardLapsAClosedRoomCounterClockwise) {
     EXPECT_LT(steps, 400) << "a 32-unit lap at 6 units/s";
     glm::vec2 p = body->Position();
     EXPECT_NEAR(p.y, 0.5f, 0.02f) << "back on the floor at the ground offset";
-    EXPECT_EQ(body->currentCollider(), room.FindByIdPath("room")->GetComponent<engine::Collider2D>());
+    EXPECT_EQ(body->CurrentCollider(), room.FindByIdPath("room")->GetComponent<engine::Collider2D>());
 }
 
 struct CornerCase {
@@ -60,7 +60,7 @@ TEST_P(ConcaveCornerTest, AWallAheadIsClimbedOnceTheFloorIsOutOfTheDownRaysReach
     body.StartMovingForward();
     world.Step(120);
     glm::vec2 p = body.Position();
-    EXPECT_EQ(body.state(), MoveState::OnGround);
+    EXPECT_EQ(body.State(), MoveState::OnGround);
     if (GetParam().climbs) {
         EXPECT_EQ(Rounded(body.GroundNormal()), glm::vec2(-1, 0));
         EXPECT_NEAR(p.x, 10.0f - GetParam().groundOffset, 0.05f) << "held off the wall";
@@ -85,7 +85,7 @@ TEST_F(SurfaceFollowingTest, ASharpConvexEdgeIsWrappedOntoTheFaceBelowIt) {
     body.StartMovingForward();
     int steps = world.StepUntil(
         [&] {
-            EXPECT_EQ(body.state(), MoveState::OnGround) << "never lets go";
+            EXPECT_EQ(body.State(), MoveState::OnGround) << "never lets go";
             return body.Position().y < -3.0f;
         },
         200);
@@ -100,12 +100,12 @@ TEST_F(SurfaceFollowingTest, RunningOffAnEdgeWithNothingBelowLeavesWithTheRunnin
     world.Surface("ledge", {{-10, 0}, {0, 0}});
     StickyMovementController& body = world.Body({-1.0f, 0.5f});
     body.StartMovingForward();
-    int steps = world.StepUntil([&] { return body.state() == MoveState::Falling; }, 60);
+    int steps = world.StepUntil([&] { return body.State() == MoveState::Falling; }, 60);
     ASSERT_LE(steps, 60);
     EXPECT_GT(body.Position().x, -0.01f) << "leaves only past the end";
     EXPECT_NEAR(body.FallingSpeed().x, 6.0f, 1e-4f);
     EXPECT_NEAR(body.FallingSpeed().y, 0.0f, 1e-4f);
-    EXPECT_EQ(body.currentCollider(), nullptr);
+    EXPECT_EQ(body.CurrentCollider(), nullptr);
     world.Step(2);
     EXPECT_NEAR(body.ActualMoveDirection().x, 0.1f, 1e-4f) << "carried on by its velocity";
 }
@@ -122,13 +122,13 @@ TEST_P(StandingTest, AStillBodyHoldsOnWithinTwiceItsReachAndFallsBeyond) {
     engine::GameObject& floor = world.Surface("floor", {{-5, 0}, {5, 0}});
     StickyMovementController& body = world.Body({0.0f, GetParam().height});
     world.Step(10);
-    EXPECT_EQ(body.state(), GetParam().after);
+    EXPECT_EQ(body.State(), GetParam().after);
     if (GetParam().after == MoveState::OnGround) {
-        EXPECT_EQ(body.currentCollider(), floor.GetComponent<engine::Collider2D>());
+        EXPECT_EQ(body.CurrentCollider(), floor.GetComponent<engine::Collider2D>());
         EXPECT_EQ(Rounded(body.GroundNormal()), glm::vec2(0, 1));
         EXPECT_EQ(body.Position(), glm::vec2(0.0f, GetParam().height)) << "a still body keeps its place";
     } else {
-        EXPECT_EQ(body.currentCollider(), nullptr);
+        EXPECT_EQ(body.CurrentCollider(), nullptr);
     }
 }
 
@@ -241,7 +241,7 @@ TEST_P(RoundedBlockTest, CrossingARoundedBlockTheNormalTurnsSteadilyAndTheOffset
     glm::vec2 last = body.Position();
     int steps = world.StepUntil(
         [&] {
-            EXPECT_EQ(body.state(), MoveState::OnGround) << "at " << last.x << ", " << last.y;
+            EXPECT_EQ(body.State(), MoveState::OnGround) << "at " << last.x << ", " << last.y;
             float angle = MathHelp::RotationTo2D(body.GroundNormal());
             if (std::fabs(angle - lastAngle) > 1e-3f) {
                 float sign = angle > lastAngle ? 1.0f : -1.0f;
@@ -261,7 +261,7 @@ TEST_P(RoundedBlockTest, CrossingARoundedBlockTheNormalTurnsSteadilyAndTheOffset
                 EXPECT_NEAR(p.y, h + 0.5f, 1e-4f) << "along the top";
             }
             last = p;
-            return p.x > w + 2.0f || body.state() != MoveState::OnGround;
+            return p.x > w + 2.0f || body.State() != MoveState::OnGround;
         },
         400);
     EXPECT_LT(steps, 400);

@@ -23,7 +23,7 @@ public:
 };
 
 bool Holds(const StickySurface& surface, const IMovable* movable) {
-    return std::find(surface.Movables().begin(), surface.Movables().end(), movable) != surface.Movables().end();
+    return std::ranges::count(surface.Movables(), movable) > 0;
 }
 
 class SurfaceTest : public ::testing::Test {
@@ -81,6 +81,23 @@ TEST_F(SurfaceTest, DesignerAttachedRidersJoinAtStart) {
     world.Step();
     EXPECT_EQ(surface.Movables(), (std::vector<IMovable*>{&rider}));
     EXPECT_EQ(surface.AttachedTransforms(), (std::vector<engine::Transform*>{&scenery})) << "the rest stay listed";
+}
+
+TEST_F(SurfaceTest, ARiderDestroyedWhileRegisteredIsDroppedNotMoved) {
+    StickySurface& surface = Sticky(world.scene.CreateObject("surface"));
+    FakeMovable& kept = Rider({0.0f, 0.0f});
+    FakeMovable& gone = Rider({0.0f, 0.0f});
+    surface.Attach(gone.transform());
+    surface.Attach(kept.transform());
+    surface.Attach(gone.transform());
+    Destroy(gone.gameObject());
+    world.Step();
+    // Under the address sanitizer a move reaching the destroyed rider would fail here.
+    surface.MoveAttached({1.0f, 0.0f});
+    surface.RotateAttached(90.0f);
+    EXPECT_EQ(surface.Movables(), (std::vector<IMovable*>{&kept})) << "both registrations of the destroyed one go";
+    EXPECT_NEAR(kept.position.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(kept.position.y, 1.0f, 1e-5f) << "the one left is still moved and turned";
 }
 
 TEST_F(SurfaceTest, ARotatingSurfaceStartsFromItsDesignedAngleWhateverTheLevelTurnedIt) {
@@ -155,7 +172,7 @@ TEST_F(SurfaceTest, AControllerStandingOnAMovingSurfaceRidesIt) {
     world.Step(119);  // half a period: at the far end
     EXPECT_NEAR(body.Position().x, 3.0f, 0.01f);
     EXPECT_NEAR(body.Position().y, 0.5f, 1e-3f);
-    EXPECT_EQ(body.state(), MoveState::OnGround);
+    EXPECT_EQ(body.State(), MoveState::OnGround);
 }
 
 TEST_F(SurfaceTest, MovingOnToAnotherStickySurfaceKeepsTheEarlierRegistrationUntilDestroyed) {
@@ -165,15 +182,15 @@ TEST_F(SurfaceTest, MovingOnToAnotherStickySurfaceKeepsTheEarlierRegistrationUnt
     StickySurface& b = Sticky(second);
     StickyMovementController& body = world.Body({-1.0f, 0.5f});
     body.StartMovingForward();
-    world.StepUntil([&] { return body.currentCollider() == second.GetComponent<engine::Collider2D>(); }, 60);
+    world.StepUntil([&] { return body.CurrentCollider() == second.GetComponent<engine::Collider2D>(); }, 60);
     EXPECT_TRUE(Holds(a, &body)) << "not detached from the first";
     EXPECT_TRUE(Holds(b, &body));
     EXPECT_EQ(body.RememberedStickySurface(), &b);
 
     body.ResetAllMovementInstantly();
-    EXPECT_EQ(body.state(), MoveState::Falling);
+    EXPECT_EQ(body.State(), MoveState::Falling);
     EXPECT_EQ(body.RememberedStickySurface(), &b) << "a reset keeps what it holds";
-    EXPECT_EQ(body.currentCollider(), second.GetComponent<engine::Collider2D>());
+    EXPECT_EQ(body.CurrentCollider(), second.GetComponent<engine::Collider2D>());
     EXPECT_TRUE(Holds(b, &body));
 
     body.DetachFromGround();
@@ -194,9 +211,9 @@ TEST_F(SurfaceTest, ADestroyedSurfaceIsLetGoOf) {
     Destroy(plank);
     world.Step();
     EXPECT_EQ(body.RememberedStickySurface(), nullptr);
-    EXPECT_EQ(body.currentCollider(), nullptr) << "the held collider is gone too";
+    EXPECT_EQ(body.CurrentCollider(), nullptr) << "the held collider is gone too";
     world.Step(5);
-    EXPECT_EQ(body.state(), MoveState::Falling);
+    EXPECT_EQ(body.State(), MoveState::Falling);
 }
 
 TEST_F(SurfaceTest, AnAirFlowScalesTheFallingSpeedOnEntryThenPushesEveryStepInside) {

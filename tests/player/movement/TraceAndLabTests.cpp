@@ -71,12 +71,12 @@ TEST(MovementLabDriverTest, TheFirstTapStartsTheRunAndLaterTapsJump) {
     EXPECT_FLOAT_EQ(body.ForwardSpeedMultiplier(), 1.0f);
     world.Step(10);
     EXPECT_GT(body.Position().x, 0.5f) << "running";
-    EXPECT_EQ(body.state(), MoveState::OnGround);
+    EXPECT_EQ(body.State(), MoveState::OnGround);
 
     world.engine.input().PushKey(engine::Key::Space, true);
     world.Step();
     world.engine.input().PushKey(engine::Key::Space, false);
-    EXPECT_EQ(body.state(), MoveState::Falling);
+    EXPECT_EQ(body.State(), MoveState::Falling);
     EXPECT_GT(body.FallingSpeed().y, 0.0f) << "off the floor";
     EXPECT_GT(body.FallingSpeed().x, 0.0f) << "and along the run";
     tap();
@@ -109,7 +109,7 @@ TEST(MovementLabTest, TheLabSceneLoadsAndItsPlayerStaysInTheRoom) {
         glm::vec2 p = player->Position();
         ASSERT_TRUE(p.x > -20.0f && p.x < 20.0f && p.y > 0.0f && p.y < 14.0f)
             << "left the room at frame " << frame << ": " << p.x << ", " << p.y;
-        ++seen[player->state()];
+        ++seen[player->State()];
     }
     EXPECT_GT(seen[MoveState::OnGround], 0);
     EXPECT_GT(seen[MoveState::Falling], 0);
@@ -141,7 +141,7 @@ TEST(MovementLabTest, CrossingTheLabsRoundedBlockTheNormalNeverFlipsBack) {
         if (p.x < 1.3f) {
             continue;
         }
-        ASSERT_EQ(player->state(), MoveState::OnGround) << "at frame " << frame;
+        ASSERT_EQ(player->State(), MoveState::OnGround) << "at frame " << frame;
         float angle = MathHelp::RotationTo2D(player->GroundNormal());
         if (std::fabs(angle - lastAngle) > 1e-3f) {
             float sign = angle > lastAngle ? 1.0f : -1.0f;
