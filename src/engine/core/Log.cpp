@@ -41,11 +41,21 @@ void Log::Write(LogLevel level, std::string_view line) {
     }
 }
 
-void Log::SetMinimumLevel(LogLevel level) { gMinimum = level; }
+bool Log::Wanted(LogLevel level) {
+    return gCapture != nullptr || level >= gMinimum;
+}
 
-LogCapture::LogCapture() : _outer(gCapture) { gCapture = this; }
+void Log::SetMinimumLevel(LogLevel level) {
+    gMinimum = level;
+}
 
-LogCapture::~LogCapture() { gCapture = _outer; }
+LogCapture::LogCapture() : _outer(gCapture) {
+    gCapture = this;
+}
+
+LogCapture::~LogCapture() {
+    gCapture = _outer;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     for (const auto& line : _lines) {

@@ -15,18 +15,27 @@ class Log {
 public:
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+        if (Wanted(LogLevel::Info)) {
+            Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+        }
     }
     template <class... Args>
     static void Warning(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+        if (Wanted(LogLevel::Warning)) {
+            Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+        }
     }
     template <class... Args>
     static void Error(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+        if (Wanted(LogLevel::Error)) {
+            Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+        }
     }
 
     static void Write(LogLevel level, std::string_view line);
+    // Whether a line of `level` goes anywhere (the output or a capture): lines nobody reads aren't even formatted,
+    // so debug lines in per-step code cost nothing in a run that hides them.
+    static bool Wanted(LogLevel level);
     // Lines below this level are dropped (the headless runner keeps its stdout for traces).
     static void SetMinimumLevel(LogLevel level);
 };

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "support/AllocationCounter.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
@@ -23,7 +22,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "player/movement/MovementTypes.h"
 #include "player/movement/StickyMovementController.h"
-
+#include "support/AllocationCounter.h"
 
 namespace {
 

@@ -39,7 +39,9 @@ using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kTapEvery = 75;  // steps: keeps the runner jumping round the room instead of resting on a wall
 
-std::string SourcePath(const std::string& path) { return std::string(CLAMBER_SOURCE_DIR) + "/" + path; }
+std::string SourcePath(const std::string& path) {
+    return std::string(CLAMBER_SOURCE_DIR) + "/" + path;
+}
 
 double Median(std::vector<double> values) {
     if (values.empty()) {
@@ -63,10 +65,10 @@ public:
         engine.AddSystem(std::make_unique<engine::AudioSystem>(false));
         engine.AddSystem(std::make_unique<engine::AnimatorSystem>());
         engine.AddSystem(std::make_unique<engine::TweenSystem>());
-        content = &engine.AddSystem(std::make_unique<engine::ContentSystem>(
-            engine::Catalogue::LoadFile(SourcePath("assets/catalogue.json"))));
-        engine::Scene& scene = engine::LoadSceneFile(engine.scenes(), SourcePath("assets/scenes/dev/character_lab.json"),
-                                                     "lab", content);
+        content = &engine.AddSystem(
+            std::make_unique<engine::ContentSystem>(engine::Catalogue::LoadFile(SourcePath("assets/catalogue.json"))));
+        engine::Scene& scene =
+            engine::LoadSceneFile(engine.scenes(), SourcePath("assets/scenes/dev/character_lab.json"), "lab", content);
         scene.Run();
         engine.RunFrames(2, kFrame);
         player = scene.FindObjectOfType<clamber::Player>();
@@ -93,18 +95,27 @@ void PlayerStep(benchmark::State& state) {
     std::vector<double> samples;
     samples.reserve(1 << 20);
     uint64_t allocations = 0;
+    uint64_t steadyAllocations = 0;
+    uint64_t steadySteps = 0;
     int step = 0;
     for (auto _ : state) {
         if (++step % kTapEvery == 0) {
             lab.Tap();
         }
+        clamber::IPlayerState* stateBefore = lab.player->CurrentState();
         uint64_t before = bench::AllocationCount();
         Clock::time_point start = Clock::now();
         lab.player->FixedUpdate();
         lab.physics->OnPhysicsStep();
         lab.physics->OnPhysicsReports();
         Clock::time_point end = Clock::now();
-        allocations += bench::AllocationCount() - before;
+        uint64_t allocated = bench::AllocationCount() - before;
+        allocations += allocated;
+        // A change of state starts the graphics' pose tweens, which allocate; a step that keeps its state must not.
+        if (lab.player->CurrentState() == stateBefore) {
+            steadyAllocations += allocated;
+            ++steadySteps;
+        }
         double seconds = std::chrono::duration<double>(end - start).count();
         state.SetIterationTime(seconds);
         if (samples.size() < samples.capacity()) {
@@ -113,6 +124,8 @@ void PlayerStep(benchmark::State& state) {
     }
     state.counters["median_us"] = Median(samples);
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_steady_step"] =
+        static_cast<double>(steadyAllocations) / static_cast<double>(std::max<uint64_t>(steadySteps, 1));
 }
 BENCHMARK(PlayerStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20000);
 

@@ -72,6 +72,8 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
 
 namespace bench {
 
-uint64_t AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
+uint64_t AllocationCount() {
+    return gAllocations.load(std::memory_order_relaxed);
+}
 
 }  // namespace bench
