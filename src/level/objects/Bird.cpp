@@ -21,12 +21,6 @@ void Bird::Bind(engine::FieldBinder& binder) {
     binder.Field("_offset", _offset);
 }
 
-void Bird::Awake() {
-    if (_modelContainer != nullptr && !_player) {
-        _modelContainer->SetActive(false);  // hidden until the level shows the hint
-    }
-}
-
 void Bird::ShowHint(engine::Transform& player, engine::Transform& finish) {
     _player = &player.gameObject();
     _finish = &finish.gameObject();

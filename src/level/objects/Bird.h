@@ -11,8 +11,8 @@ class Transform;
 
 namespace clamber {
 
-// The hint: a bird that, once shown, keeps `_offset` units from the player on the way to the finish, in
-// front of the level so nothing hides it.
+// The hint: a bird whose model (placed inactive) appears when shown and, once shown, keeps `_offset` units from the
+// player on the way to the finish, in front of the level so nothing hides it.
 class Bird : public engine::Component, public IHint {
 public:
     Bird();
@@ -26,7 +26,6 @@ public:
     void ShowHint(engine::Transform& player, engine::Transform& finish) override;
 
     void Bind(engine::FieldBinder& binder) override;
-    void Awake() override;
     void LateUpdate() override;
 
 private:

@@ -397,6 +397,7 @@ TEST(BirdTest, ShowsTheWayFromThePlayerToTheFinishOnceAskedAndStopsWithThePlayer
     engine::GameObject& object = world.Object("bird", glm::vec2(0.0f));
     object.SetActive(false);
     engine::GameObject& model = world.Object("model", glm::vec2(0.0f), &object.transform());
+    model.SetActive(false);
     object.AddComponent<Bird>().SetParts(&model, 2.0f);
     object.SetActive(true);
     IHint* hint = object.GetComponent<IHint>();
