@@ -1,10 +1,15 @@
 #include "level/objects/LevelObjectTypes.h"
 
+#include "common/IHint.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "level/objects/ArrowAnimation.h"
+#include "level/objects/BeeGraphics.h"
+#include "level/objects/Bird.h"
 #include "level/objects/BouncingTrigger.h"
 #include "level/objects/BouncingTriggerAnimation.h"
+#include "level/objects/Bullet.h"
 #include "level/objects/CheckPoint.h"
 #include "level/objects/CheckPointGraphics.h"
 #include "level/objects/CollectibleAnimation.h"
@@ -19,6 +24,8 @@
 #include "level/objects/DestructbleGround.h"
 #include "level/objects/DestructibleObject.h"
 #include "level/objects/DestructibleObjectAnimation.h"
+#include "level/objects/FlyingEnemy.h"
+#include "level/objects/Hive.h"
 #include "level/objects/LevelFinish.h"
 #include "level/objects/LocalPositionShifter.h"
 #include "level/objects/MovingPlatform.h"
@@ -33,6 +40,10 @@
 #include "level/objects/RepetitiveTriggerAnimation.h"
 #include "level/objects/RotateZ.h"
 #include "level/objects/ScaleAnimation.h"
+#include "level/objects/ShootingEnemy.h"
+#include "level/objects/ShootingEnemyAnimation.h"
+#include "level/objects/SideWalkingEnemy.h"
+#include "level/objects/SideWalkingEnemyGraphics.h"
 #include "level/objects/TutorialCollider.h"
 #include "level/objects/TutorialZone.h"
 // Complete service types: registering a component with a Construct instantiates its injection.
@@ -77,6 +88,24 @@ void RegisterLevelObjectTypes() {
     registry.RegisterComponent<TutorialZone>();
     registry.RegisterComponent<DestructbleGround>();
     registry.RegisterComponent<PlayerStateTrigger>().As<ALevelObject>();
+    registry.RegisterComponent<FlyingEnemy>().Needs<engine::Rigidbody2D>();
+    registry.RegisterComponent<Hive>()
+        .As<ALevelObject>()
+        .NeedsField("_collider")
+        .NeedsField("_flyingEnemyTemplate")
+        .NeedsField("_spawnPoint");
+    registry.RegisterComponent<ShootingEnemy>()
+        .As<ALevelObject>()
+        .NeedsField("_detectArea")
+        .NeedsField("_bulletTemplate")
+        .NeedsField("_bulletSpawnPoint");
+    registry.RegisterComponent<Bullet>();
+    registry.RegisterComponent<SideWalkingEnemy>().As<ALevelObject>().NeedsField("_enemy").NeedsField(
+        "_targetPosition");
+    registry.RegisterComponent<Bird>().As<IHint>().NeedsField("_modelContainer");
+    registry.RegisterComponent<BeeGraphics>().NeedsField("_flyingEnemy").NeedsField("_modelContainer");
+    registry.RegisterComponent<ShootingEnemyAnimation>().NeedsField("_shootingEnemy");
+    registry.RegisterComponent<SideWalkingEnemyGraphics>().NeedsField("_target").NeedsField("_animator");
 }
 
 }  // namespace clamber

@@ -3,7 +3,7 @@
 namespace clamber {
 
 // Registers every level object for scene files: collectibles, triggers, hazards, checkpoints, the finish,
-// portals, the moving platform and the motion and effect components.
+// portals, enemies and the hint bird, the moving platform and the motion and effect components.
 void RegisterLevelObjectTypes();
 
 }  // namespace clamber
