@@ -156,7 +156,7 @@ World& TheWorld() {
             {"address": "loop/ping", "kind": "template", "file": "ping.json"},
             {"address": "loop/pong", "kind": "template", "file": "pong.json"}]})");
         made.catalogue = engine::Catalogue::LoadFile((made.folder / "catalogue.json").string());
-        auto& registry = engine::TypeRegistry::Instance();
+        auto& registry = engine::TypeRegistry::Current();
         registry.RegisterComponent<EveryKind>();
         registry.RegisterComponent<Waypoint>().As<IWaypoint>();
         registry.RegisterComponent<Rider>().Needs<IWaypoint>().NeedsField("_seat");

@@ -151,7 +151,7 @@ int RunApplication(const CommandLine& line, std::ostream& errors) {
             engine::DataFolder::SetOverride(line.dataDir);
         }
         engine::LoadLayersFile(assets + "/layers.json");
-        engine::Localization::Instance().LoadTerms(assets + "/localization/terms.csv");
+        engine::Localization::Current().LoadTerms(assets + "/localization/terms.csv");
         RegisterGameTypes();
 
         // Headless runs draw nothing unless a screenshot is wanted; then they draw offscreen.

@@ -71,6 +71,35 @@ TEST_F(LifecycleTest, RunningSceneAwakensEnablesThenStartsBeforeFirstSteps) {
               (std::vector<std::string>{"parent.Start", "parent.FixedUpdate", "parent.Update", "parent.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, PendingStartsRunInTheOrderComponentsLastBecameLive) {
+    Scene& scene = engine.scenes().CreateScene("test");
+    Recorder& a = scene.CreateObject("a").AddComponent<Recorder>();
+    scene.CreateObject("b").AddComponent<Recorder>();
+    Recorder& c = scene.CreateObject("c").AddComponent<Recorder>();
+    scene.Run();
+    a.SetEnabled(false);
+    a.SetEnabled(true);
+    c.SetEnabled(false);
+    auto starts = [&] {
+        std::vector<std::string> found;
+        for (const std::string& entry : TakeJournal()) {
+            if (entry.ends_with(".Start")) {
+                found.push_back(entry);
+            }
+        }
+        return found;
+    };
+    starts();
+
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(starts(), (std::vector<std::string>{"b.Start", "a.Start"}))
+        << "re-enabled before its start, a waits behind b; disabled c does not start";
+    c.SetEnabled(true);
+    engine.RunFrame(1.0f / 60.0f);
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(starts(), (std::vector<std::string>{"c.Start"})) << "a component starts once";
+}
+
 TEST_F(LifecycleTest, DeactivatingAParentDisablesItsSubtreeAndReactivatingEnablesIt) {
     Scene& scene = engine.scenes().CreateScene("test");
     scene.Run();
