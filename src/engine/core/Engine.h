@@ -73,6 +73,8 @@ public:
         _systems.push_back(std::move(system));
         return added;
     }
+    // In the order they were added, which is the order they take their turns in.
+    const std::vector<std::unique_ptr<EngineSystem>>& systems() const { return _systems; }
     template <class T>
     T* GetSystem() const {
         for (const auto& system : _systems) {

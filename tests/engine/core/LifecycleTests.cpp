@@ -100,6 +100,48 @@ TEST_F(LifecycleTest, PendingStartsRunInTheOrderComponentsLastBecameLive) {
     EXPECT_EQ(starts(), (std::vector<std::string>{"c.Start"})) << "a component starts once";
 }
 
+struct CountingService {
+    CountingService() { ++made; }
+    ~CountingService() {
+        if (gJournal != nullptr) {
+            gJournal->push_back("service gone");
+        }
+    }
+    static inline int made = 0;
+    int value = 0;
+};
+
+class JournalSystem : public EngineSystem {
+public:
+    ~JournalSystem() override {
+        if (gJournal != nullptr) {
+            gJournal->push_back("system gone");
+        }
+    }
+};
+
+TEST(EngineServiceTest, EachEngineMakesItsOwnServicesAndDestroysThemAfterScenesAndSystems) {
+    std::vector<std::string> journal;
+    gJournal = &journal;
+    CountingService::made = 0;
+    {
+        Engine engine;
+        engine.AddSystem(std::make_unique<JournalSystem>());
+        engine.scenes().CreateScene("test").CreateObject("object").AddComponent<Recorder>();
+        engine.scenes().scenes().front()->Run();
+        Engine::CurrentService<CountingService>().value = 7;
+        EXPECT_EQ(&engine.Service<CountingService>(), &Engine::CurrentService<CountingService>());
+        EXPECT_EQ(CountingService::made, 1) << "made on first use, once";
+        journal.clear();
+    }
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"object.OnDisable", "object.OnDestroy", "system gone", "service gone"}));
+    EXPECT_THROW(Engine::CurrentService<CountingService>(), GameError) << "no engine, no service";
+    Engine second;
+    EXPECT_EQ(second.Service<CountingService>().value, 0) << "a new engine starts clean";
+    gJournal = nullptr;
+}
+
 TEST_F(LifecycleTest, DeactivatingAParentDisablesItsSubtreeAndReactivatingEnablesIt) {
     Scene& scene = engine.scenes().CreateScene("test");
     scene.Run();
