@@ -16,7 +16,7 @@
 namespace clamber {
 
 void RegisterMetaTypes() {
-    auto& registry = engine::TypeRegistry::Instance();
+    auto& registry = engine::TypeRegistry::Current();
     registry.RegisterDataAsset<SaveConfiguration>();
     registry.RegisterDataAsset<EntryDatabase>();
     registry.RegisterDataAsset<ObjectTemplateDatabase>();

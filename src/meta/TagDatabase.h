@@ -20,10 +20,17 @@ public:
     virtual TagDatabase<T>* InheritFrom() const = 0;
     virtual std::vector<const ITaggedObject<T>*> GetAllValues() const = 0;
 
-    static const std::shared_ptr<TagDatabase<T>>& CurrentInstance() { return Current(); }
-    static void SetCurrentInstance(std::shared_ptr<TagDatabase<T>> instance) {
-        Current() = std::move(instance);
-        TagDatabase<T>* database = Current().get();
+    // Throws GameError when none is current.
+    static TagDatabase<T>& Current() {
+        if (Slot() == nullptr) {
+            throw engine::GameError("No TagDatabase is current");
+        }
+        return *Slot();
+    }
+    static TagDatabase<T>* TryCurrent() { return Slot().get(); }
+    static void SetCurrent(std::shared_ptr<TagDatabase<T>> instance) {
+        Slot() = std::move(instance);
+        TagDatabase<T>* database = Slot().get();
         if (database != nullptr) {
             if (TagDatabase<T>* parent = database->InheritFrom()) {
                 parent->ReinitializeDictionary();
@@ -68,7 +75,7 @@ private:
             ReinitializeDictionary();
         }
     }
-    static std::shared_ptr<TagDatabase<T>>& Current() {
+    static std::shared_ptr<TagDatabase<T>>& Slot() {
         static std::shared_ptr<TagDatabase<T>> instance;
         return instance;
     }

@@ -7,7 +7,7 @@
 namespace clamber {
 
 void RegisterCharacterEffectTypes() {
-    auto& registry = engine::TypeRegistry::Instance();
+    auto& registry = engine::TypeRegistry::Current();
     registry.RegisterComponent<Magnet>();
     registry.RegisterComponent<CharacterEffectGraphics>();
 }

@@ -15,7 +15,7 @@
 namespace clamber {
 
 void RegisterPlayerTypes() {
-    auto& registry = engine::TypeRegistry::Instance();
+    auto& registry = engine::TypeRegistry::Current();
     registry.RegisterComponent<Player>()
         .As<ALevelObject, IPlayer, IDamageable>()
         .NeedsField("_stickyMovementController")

@@ -43,7 +43,7 @@ void TouchPanel::OnDestroy() {
 }
 
 void RegisterTouchInputTypes() {
-    auto& registry = engine::TypeRegistry::Instance();
+    auto& registry = engine::TypeRegistry::Current();
     registry.RegisterComponent<TouchHandler>();
     registry.RegisterComponent<TouchPanel>().As<TouchHandler>().NeedsField("_targetPanel");
     registry.RegisterComponent<PlayerNoControlZone>();

@@ -6,7 +6,7 @@
 namespace clamber {
 
 void RegisterSceneTypes() {
-    engine::TypeRegistry::Instance().RegisterComponent<CustomizationRoom>();
+    engine::TypeRegistry::Current().RegisterComponent<CustomizationRoom>();
 }
 
 }  // namespace clamber

@@ -6,6 +6,7 @@
 #include "common/CombinedLayerMask.h"
 #include "common/CombinedLayerMaskContainer.h"
 #include "common/ScriptableLayerMask.h"
+#include "engine/core/Engine.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/TypeRegistry.h"
 
@@ -16,6 +17,8 @@ class LayerMaskTest : public ::testing::Test {
 protected:
     LayerMaskTest() { engine::LoadLayersFile(std::string(CLAMBER_SOURCE_DIR) + "/assets/layers.json"); }
     static uint32_t Bit(const char* name) { return 1u << engine::Layers::NameToLayer(name); }
+
+    engine::Engine engine;
 };
 
 TEST_F(LayerMaskTest, IdsSetTheirBitModulo32AndUnknownNamesSetBit31) {
@@ -38,7 +41,7 @@ TEST_F(LayerMaskTest, TheContainerBuildsOnFirstReadAndNeverAgain) {
 }
 
 TEST_F(LayerMaskTest, TheAssetRebuildsWhenItsSettingsChange) {
-    engine::TypeRegistry::Instance().RegisterDataAsset<ScriptableLayerMask>("ScriptableLayerMask");
+    engine::TypeRegistry::Current().RegisterDataAsset<ScriptableLayerMask>("ScriptableLayerMask");
     std::string path = (std::filesystem::temp_directory_path() / "clamber-layer-mask.json").string();
     std::ofstream(path) << R"({"type": "ScriptableLayerMask", "_layerIds": [1], "_layerNames": ["Hazard"]})";
     auto asset = std::dynamic_pointer_cast<ScriptableLayerMask>(engine::LoadDataAssetFile(path));

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
 #include "engine/data/LoadError.h"
 #include "engine/data/SceneLoader.h"
@@ -18,6 +19,7 @@ namespace {
 
 class ContentAssetsTest : public ::testing::Test, public engine::IAssetResolver {
 protected:
+    engine::Engine engine;
     ContentAssetsTest() {
         RegisterMetaTypes();
         std::filesystem::create_directories(folder);
@@ -43,13 +45,14 @@ protected:
 
 TEST_F(ContentAssetsTest, SkinShopFindsTheFirstEntryOfAnId) {
     files["skins/base"] = Write("base.json", R"({"type": "PlayerSkin", "_id": "skin_base"})");
-    files["skins/frog"] = Write("frog.json", R"({"type": "PlayerSkin", "_id": "skin_frog", "_bodyMaterial": "#55AA33"})");
-    auto shop = std::dynamic_pointer_cast<SkinShopDatabase>(engine::LoadDataAssetFile(
-        Write("shop.json", R"({"type": "SkinShopDatabase", "_skins": [
+    files["skins/frog"] =
+        Write("frog.json", R"({"type": "PlayerSkin", "_id": "skin_frog", "_bodyMaterial": "#55AA33"})");
+    auto shop = std::dynamic_pointer_cast<SkinShopDatabase>(
+        engine::LoadDataAssetFile(Write("shop.json", R"({"type": "SkinShopDatabase", "_skins": [
             {"_skin": {"asset": "skins/base"}, "_donateSkin": true},
             {"_skin": {"asset": "skins/frog"}, "_price": 300, "_starsToUnlock": 9, "_roadmap": "Snow"},
             {"_skin": {"asset": "skins/frog"}, "_price": 1}]})"),
-        this));
+                                  this));
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->GetAll().size(), 3u);
     EXPECT_EQ(shop->GetAll()[0].Roadmap(), "Jungle") << "the default roadmap";
@@ -64,11 +67,11 @@ TEST_F(ContentAssetsTest, SkinShopFindsTheFirstEntryOfAnId) {
 }
 
 TEST_F(ContentAssetsTest, TutorialsAreFoundByTagAndBrokenContentIsRefusedAtLoad) {
-    auto tutorials = std::dynamic_pointer_cast<TutorialDatabase>(engine::LoadDataAssetFile(
-        Write("tutorials.json", R"({"type": "TutorialDatabase", "_tutorials": [
+    auto tutorials = std::dynamic_pointer_cast<TutorialDatabase>(
+        engine::LoadDataAssetFile(Write("tutorials.json", R"({"type": "TutorialDatabase", "_tutorials": [
             {"_tag": "jump", "_tutorial": {"asset": "tutorials/jump"}},
             {"_tag": "wall", "_tutorial": {"asset": "tutorials/wall"}}]})"),
-        this));
+                                  this));
     EXPECT_EQ(tutorials->GetAllTags(), (std::vector<std::string>{"jump", "wall"}));
     EXPECT_EQ(tutorials->GetTutorialByTag("wall").address, "tutorials/wall");
     EXPECT_THROW(tutorials->GetTutorialByTag("swim"), engine::GameError);

@@ -101,11 +101,13 @@ TEST(TagDatabaseTest, SettingTheCurrentInstanceNotifiesOnceAfterRebuilding) {
     std::vector<TagDatabase<int32_t>*> seen;
     engine::Disposable subscription = TagDatabase<int32_t>::OnDatabaseChanged().Subscribe(
         [&](TagDatabase<int32_t>* const& database) { seen.push_back(database); });
-    TagDatabase<int32_t>::SetCurrentInstance(child);
+    TagDatabase<int32_t>::SetCurrent(child);
     EXPECT_EQ(seen, (std::vector<TagDatabase<int32_t>*>{child.get()}));
-    EXPECT_EQ(TagDatabase<int32_t>::CurrentInstance(), child);
+    EXPECT_EQ(TagDatabase<int32_t>::TryCurrent(), child.get());
+    EXPECT_EQ(&TagDatabase<int32_t>::Current(), child.get());
     subscription.Dispose();
-    TagDatabase<int32_t>::SetCurrentInstance(nullptr);
+    TagDatabase<int32_t>::SetCurrent(nullptr);
+    EXPECT_THROW(TagDatabase<int32_t>::Current(), engine::GameError);
 }
 
 class Skins : public AEntityDatabase<int32_t> {};

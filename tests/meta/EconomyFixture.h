@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ReferenceProgram.h"
+#include "engine/core/Engine.h"
 #include "engine/data/AssetResolver.h"
 #include "meta/BinarySerializer.h"
 #include "meta/SkinShopDatabase.h"
@@ -37,6 +38,7 @@ public:
     void RefuseSaves(std::string_view key) const;
     void AllowSaves(std::string_view key) const;
 
+    engine::Engine engine;
     TemporaryFolder data;
     std::shared_ptr<BinarySerializer> serializer;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ReferenceProgram.h"
+#include "engine/core/Engine.h"
 #include "engine/data/DataAsset.h"
 #include "engine/data/SceneLoader.h"
 #include "meta/MetaTypes.h"
@@ -10,6 +11,7 @@ namespace clamber::testing {
 namespace {
 
 TEST(SaveConfiguration, LoadsItsThreeFileNamesFromAnAsset) {
+    engine::Engine engine;
     RegisterMetaTypes();
     TemporaryFolder folder;
     WriteFileBytes(folder.path() / "save.json", R"({"type": "SaveConfiguration", "_settingsSavefile": "Settings",

@@ -47,7 +47,7 @@ protected:
     MagnetTest() : physics(engine.AddSystem(std::make_unique<engine::PhysicsWorld>())) {
         engine::RegisterPhysicsTypes();
         RegisterCharacterEffectTypes();
-        auto& registry = engine::TypeRegistry::Instance();
+        auto& registry = engine::TypeRegistry::Current();
         registry.RegisterComponent<TestCollectible>("TestCollectible");
         registry.RegisterComponent<TestVisual>("TestVisual");
         scene = &engine::LoadSceneFile(engine.scenes(),

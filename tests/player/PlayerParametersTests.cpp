@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/content/Catalogue.h"
+#include "engine/core/Engine.h"
 #include "engine/data/LoadError.h"
 #include "engine/data/SceneLoader.h"
 #include "player/PlayerActiveParameters.h"
@@ -88,6 +89,7 @@ TEST_F(PlayerActiveParametersTest, SlidingAndSlideDownShapeTheLayeredSpeeds) {
 }
 
 TEST(PlayerParametersTest, TheGamesAssetLoadsWithTheDefaultAngles) {
+    engine::Engine engine;
     RegisterPlayerTypes();
     auto catalogue = engine::Catalogue::LoadFile(std::string(CLAMBER_SOURCE_DIR) + "/assets/catalogue.json");
     const auto* entry = catalogue.Find("data/player/player_parameters");
@@ -106,6 +108,7 @@ TEST(PlayerParametersTest, TheGamesAssetLoadsWithTheDefaultAngles) {
 }
 
 TEST(PlayerParametersTest, AnAssetWithItsAnglesOutOfOrderIsRefusedNamingTheFileAndBothValues) {
+    engine::Engine engine;
     RegisterPlayerTypes();
     struct Case {
         const char* fields;

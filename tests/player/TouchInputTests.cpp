@@ -172,7 +172,7 @@ protected:
         RegisterTouchInputTypes();
         engine.AddSystem(std::make_unique<engine::EventSystem>());
         engine.input().SetScreenSize({1920, 1080});
-        engine::Display::Instance().SetSize({1920, 1080});
+        engine::Display::Current().SetSize({1920, 1080});
         scene = &engine::LoadSceneFile(engine.scenes(),
                                        std::string(CLAMBER_SOURCE_DIR) + "/tests/fixtures/ui/touch_panel.json", "hud");
         scene->Run();

@@ -29,7 +29,7 @@ class BetaController : public engine::Component, public IBeta {};
 class SceneCacheTest : public ::testing::Test {
 protected:
     SceneCacheTest() {
-        auto& registry = engine::TypeRegistry::Instance();
+        auto& registry = engine::TypeRegistry::Current();
         registry.RegisterComponent<AlphaController>("AlphaController");
         registry.RegisterComponent<BetaController>("BetaController");
         RegisterSceneTypes();
@@ -166,7 +166,7 @@ public:
 };
 
 TEST_F(SceneCacheTest, SpecialSceneProviderInitializesEachLoadedSceneOnce) {
-    engine::TypeRegistry::Instance().RegisterComponent<CountingRoom>("CountingRoom");
+    engine::TypeRegistry::Current().RegisterComponent<CountingRoom>("CountingRoom");
     SpecialSceneProvider provider(*content);
     provider.RegisterScene<ICustomizationScene>("Special/CountingRoom");
     ISpecialSceneProvider& specials = provider;

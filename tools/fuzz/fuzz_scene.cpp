@@ -156,13 +156,13 @@ World& TheWorld() {
             {"address": "loop/ping", "kind": "template", "file": "ping.json"},
             {"address": "loop/pong", "kind": "template", "file": "pong.json"}]})");
         made.catalogue = engine::Catalogue::LoadFile((made.folder / "catalogue.json").string());
-        auto& registry = engine::TypeRegistry::Instance();
+        engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+        made.engine = std::make_unique<engine::Engine>();
+        auto& registry = engine::TypeRegistry::Current();
         registry.RegisterComponent<EveryKind>();
         registry.RegisterComponent<Waypoint>().As<IWaypoint>();
         registry.RegisterComponent<Rider>().Needs<IWaypoint>().NeedsField("_seat");
         registry.RegisterDataAsset<Tuning>();
-        engine::Log::SetMinimumLevel(engine::LogLevel::Error);
-        made.engine = std::make_unique<engine::Engine>();
         return made;
     }();
     return world;

@@ -5,11 +5,7 @@
 #include <string>
 
 #include "app/composition/AssetsFolder.h"
-#include "engine/anim/AnimTypes.h"
-#include "engine/anim/AnimatorSystem.h"
-#include "engine/anim/TweenSystem.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/AudioTypes.h"
+#include "engine/assembly/EngineAssembly.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
@@ -22,22 +18,14 @@
 #include "engine/core/Time.h"
 #include "engine/data/LoadError.h"
 #include "engine/data/SceneLoader.h"
-#include "engine/di/ContainerTicker.h"
 #include "engine/localization/Localization.h"
-#include "engine/physics/PhysicsTypes.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Font.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/render/Window.h"
-#include "engine/tasks/Scheduler.h"
-#include "engine/ui/CanvasRenderer.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTypes.h"
 #include "level/camera/CameraTypes.h"
 #include "level/geometry/EdgeSurfaceMesh.h"
 #include "level/geometry/Spline2dController.h"
@@ -115,11 +103,7 @@ void CheckTraceTarget(const std::string& name, const std::string& scene) {
 }  // namespace
 
 void RegisterGameTypes() {
-    engine::RegisterRenderTypes();
-    engine::RegisterAnimTypes();
-    engine::RegisterAudioTypes();
-    engine::RegisterUiTypes();
-    engine::RegisterPhysicsTypes();
+    engine::RegisterEngineTypes();
     RegisterMovementTypes();
     RegisterGeometryTypes();
     RegisterSplineTypes();
@@ -132,6 +116,11 @@ void RegisterGameTypes() {
     RegisterPlayerTypes();
     RegisterSceneTypes();
     RegisterUiFrameworkTypes();
+}
+
+engine::AssembledEngine AssembleGame(engine::Engine& engine, const engine::EngineOptions& options) {
+    RegisterGameTypes();
+    return engine::AssembleEngine(engine, options);
 }
 
 int RunApplication(const CommandLine& line, std::ostream& errors) {
@@ -151,44 +140,29 @@ int RunApplication(const CommandLine& line, std::ostream& errors) {
             engine::DataFolder::SetOverride(line.dataDir);
         }
         engine::LoadLayersFile(assets + "/layers.json");
-        engine::Localization::Instance().LoadTerms(assets + "/localization/terms.csv");
-        RegisterGameTypes();
+        engine::Localization::Current().LoadTerms(assets + "/localization/terms.csv");
 
         // Headless runs draw nothing unless a screenshot is wanted; then they draw offscreen.
-        bool draws = !line.headless || !line.screenshot.empty();
         bool offscreen = line.headless || !line.screenshot.empty();
-        engine.AddSystem(std::make_unique<engine::ContainerTicker>());
-        engine.AddSystem(std::make_unique<engine::Scheduler>());
-        engine::Window* window = nullptr;
-        if (draws) {
-            engine::WindowOptions options;
-            options.offscreen = offscreen;
-            if (offscreen) {
-                options.size = kOffscreenSize;
-            }
-            window = &engine.AddSystem(std::make_unique<engine::Window>(options));
+        engine::EngineOptions options;
+        options.draws = !line.headless || !line.screenshot.empty();
+        options.window.offscreen = offscreen;
+        if (offscreen) {
+            options.window.size = kOffscreenSize;
         }
-        if (!line.input.empty()) {
-            glm::vec2 centre = glm::vec2(engine.input().screenSize()) * 0.5f;
-            engine.AddSystem(
-                std::make_unique<engine::InputScriptPlayer>(engine::InputScript::LoadFile(line.input, centre)));
-        }
-        engine.AddSystem(std::make_unique<engine::EventSystem>());
-        engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
+        options.inputScript = line.input;
+        options.audioDevice = !offscreen;
+        options.catalogue = assets + "/catalogue.json";
         if (!line.trace.empty()) {
             // Traces go to stdout, one JSON line per step; the log stays on stderr.
-            engine.AddSystem(std::make_unique<MovementTrace>(line.trace, std::cout));
+            options.afterPhysics = [&](engine::Engine& traced) {
+                traced.AddSystem(std::make_unique<MovementTrace>(line.trace, std::cout));
+            };
         }
-        engine.AddSystem(std::make_unique<engine::AudioSystem>(!offscreen));
-        engine.AddSystem(std::make_unique<engine::AnimatorSystem>());
-        engine.AddSystem(std::make_unique<engine::TweenSystem>());
-        engine::RenderSystem* render = nullptr;
-        if (window != nullptr) {
-            render = &engine.AddSystem(std::make_unique<engine::RenderSystem>(*window));
-            engine::CanvasRenderer::Install(*render);
-        }
-        auto& content = engine.AddSystem(
-            std::make_unique<engine::ContentSystem>(engine::Catalogue::LoadFile(assets + "/catalogue.json")));
+        engine::AssembledEngine assembled = AssembleGame(engine, options);
+        engine::Window* window = assembled.window;
+        engine::RenderSystem* render = assembled.render;
+        engine::ContentSystem& content = *assembled.content;
         InstallTextDefaults(content, render);
         const std::string scene = line.scene.empty() ? kDefaultScene : line.scene;
         content.LoadScene(scene);

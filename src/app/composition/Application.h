@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/composition/CommandLine.h"
+#include "engine/assembly/EngineAssembly.h"
 
 namespace clamber {
 
@@ -13,7 +14,11 @@ namespace clamber {
 // the run before its first frame.
 int RunApplication(const CommandLine& line, std::ostream& errors = std::cerr);
 
-// Every component and asset type the game's files may name.
+// Every component and asset type the game's files may name, the engine's included.
 void RegisterGameTypes();
+
+// The game's engine as the executable builds it: every type registered, then the engine's systems in order.
+// Game-level tests that want a whole engine build theirs with it too.
+engine::AssembledEngine AssembleGame(engine::Engine& engine, const engine::EngineOptions& options);
 
 }  // namespace clamber

@@ -8,7 +8,7 @@
 namespace engine {
 
 void RegisterAnimTypes() {
-    TypeRegistry& types = TypeRegistry::Instance();
+    TypeRegistry& types = TypeRegistry::Current();
     types.RegisterComponent<Animator>();
     types.RegisterComponent<TweenAnimation>();
     types.RegisterDataAsset<AnimatorController>();

@@ -19,7 +19,7 @@ TweenSystem::~TweenSystem() {
 
 TweenSystem& TweenSystem::Current() {
     if (_current == nullptr) {
-        throw GameError("No tween system is running");
+        throw GameError("No TweenSystem is running");
     }
     return *_current;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/GameError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -47,6 +48,13 @@ AudioSystem::~AudioSystem() {
     if (_current == this) {
         _current = _previous;
     }
+}
+
+AudioSystem& AudioSystem::Current() {
+    if (_current == nullptr) {
+        throw GameError("No AudioSystem is running");
+    }
+    return *_current;
 }
 
 void AudioSystem::Open(bool useDevice) {

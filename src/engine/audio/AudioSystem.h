@@ -25,6 +25,8 @@ public:
     AudioSystem& operator=(const AudioSystem&) = delete;
 
     // The newest living one, or null.
+    // Current() throws GameError when no audio system exists; TryCurrent() is nullptr then.
+    static AudioSystem& Current();
     static AudioSystem* TryCurrent() { return _current; }
 
     bool silent() const { return !_open; }

@@ -8,8 +8,8 @@
 namespace engine {
 
 void RegisterAudioTypes() {
-    TypeRegistry::Instance().RegisterComponent<AudioSource>();
-    AssetLoaders::Instance().Register("audio", [](const std::string& file, IAssetResolver&) -> std::shared_ptr<Asset> {
+    TypeRegistry::Current().RegisterComponent<AudioSource>();
+    AssetLoaders::Current().Register("audio", [](const std::string& file, IAssetResolver&) -> std::shared_ptr<Asset> {
         return AudioClip::LoadFile(file);
     });
 }

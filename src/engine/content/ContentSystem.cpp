@@ -14,12 +14,15 @@ Scene* SceneHandle::scene() const {
     return engine != nullptr && _handle != 0 ? engine->scenes().FindByHandle(_handle) : nullptr;
 }
 
+// Outside an engine (a tool's or a test's catalogue) it resolves only what is loaded through it.
 ContentSystem::ContentSystem(Catalogue catalogue) : _catalogue(std::move(catalogue)) {
-    IAssetResolver::SetCurrent(this);
+    if (Engine::TryCurrent() != nullptr) {
+        IAssetResolver::SetCurrent(this);
+    }
 }
 
 ContentSystem::~ContentSystem() {
-    if (IAssetResolver::Current() == this) {
+    if (Engine::TryCurrent() != nullptr && IAssetResolver::TryCurrent() == this) {
         IAssetResolver::SetCurrent(nullptr);
     }
 }
@@ -40,7 +43,7 @@ std::shared_ptr<Asset> ContentSystem::LoadAsset(std::string_view address) {
         }
     }
     const ResourceLocation& location = Require(address);
-    const AssetLoaders::Loader* loader = AssetLoaders::Instance().Find(location.kind);
+    const AssetLoaders::Loader* loader = AssetLoaders::Current().Find(location.kind);
     if (loader == nullptr) {
         throw GameError("Address \"" + location.address + "\" has kind \"" + location.kind +
                         "\", which can't be loaded as an asset");

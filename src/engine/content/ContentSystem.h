@@ -19,7 +19,7 @@
 namespace engine {
 
 // The catalogue at run time: loads assets and scenes by address and keeps loaded assets shared while
-// anyone holds them. It is the current asset resolver while it lives.
+// anyone holds them. Made while an engine runs, it is that engine's current asset resolver while it lives.
 class ContentSystem : public EngineSystem, public IAssetResolver {
 public:
     explicit ContentSystem(Catalogue catalogue);

@@ -67,6 +67,7 @@ private:
     bool _live = false;        // OnEnable delivered and OnDisable not yet
     bool _destroyed = false;   // set with MarkDestroyed()
     int32_t _updateSlot = -1;  // index in the engine's update list while live
+    int32_t _startSlot = -1;   // index in the engine's pending-start list while waiting for Start
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
@@ -35,12 +36,27 @@ Engine::Engine() : _scenes(std::make_unique<SceneManager>()) {
 Engine::~Engine() {
     _scenes.reset();
     _systems.clear();
+    DestroyServices();
     _current = nullptr;
+}
+
+size_t detail::NextServiceId() {
+    static size_t next = 0;
+    return next++;
+}
+
+void Engine::DestroyServices() {
+    while (!_serviceOrder.empty()) {
+        ServiceEntry entry = _serviceOrder.back();
+        _serviceOrder.pop_back();
+        void* service = std::exchange(_services[entry.id], nullptr);
+        entry.destroy(service);
+    }
 }
 
 Engine& Engine::Current() {
     if (_current == nullptr) {
-        throw GameError("No engine is running");
+        throw GameError("No Engine is running");
     }
     return *_current;
 }
@@ -114,31 +130,40 @@ void Engine::AddLive(Component& component) {
     component._updateSlot = static_cast<int32_t>(_live.size());
     _live.push_back(&component);
     if (!component._started) {
+        component._startSlot = static_cast<int32_t>(_pendingStart.size());
         _pendingStart.push_back(&component);
     }
 }
 
+// Both lists keep a component's slot, so leaving is constant time: the slot is emptied and the lists are
+// compacted later (the update list at the end of the frame, the pending starts once they have run).
 void Engine::RemoveLive(Component& component) {
     if (component._updateSlot >= 0) {
         _live[static_cast<size_t>(component._updateSlot)] = nullptr;
         component._updateSlot = -1;
         _liveHasHoles = true;
     }
-    auto pending = std::find(_pendingStart.begin(), _pendingStart.end(), &component);
-    if (pending != _pendingStart.end()) {
-        _pendingStart.erase(pending);
+    if (component._startSlot >= 0) {
+        _pendingStart[static_cast<size_t>(component._startSlot)] = nullptr;
+        component._startSlot = -1;
     }
 }
 
 void Engine::RunPendingStarts() {
-    while (!_pendingStart.empty()) {
-        Component* component = _pendingStart.front();
-        _pendingStart.erase(_pendingStart.begin());
+    // A Start may make more components live; they are appended and start in the same walk, in their order.
+    for (size_t i = 0; i < _pendingStart.size(); ++i) {
+        Component* component = _pendingStart[i];
+        if (component == nullptr) {
+            continue;
+        }
+        _pendingStart[i] = nullptr;
+        component->_startSlot = -1;
         if (component->_live && !component->_started) {
             component->_started = true;
             Guarded([&] { component->Start(); });
         }
     }
+    _pendingStart.clear();
 }
 
 void Engine::ForEachLive(void (Component::*hook)()) {

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -10,7 +11,9 @@
 namespace engine {
 namespace {
 
-glm::quat FromEulerDegrees(const glm::vec3& degrees) { return glm::quat(glm::radians(degrees)); }
+glm::quat FromEulerDegrees(const glm::vec3& degrees) {
+    return glm::quat(glm::radians(degrees));
+}
 
 glm::vec3 ToEulerDegrees(const glm::quat& rotation) {
     glm::vec3 degrees = glm::degrees(glm::eulerAngles(rotation));
@@ -41,9 +44,13 @@ void Transform::SetLocalScale(const glm::vec3& value) {
     Invalidate();
 }
 
-glm::vec3 Transform::localEulerAngles() const { return ToEulerDegrees(_localRotation); }
+glm::vec3 Transform::localEulerAngles() const {
+    return ToEulerDegrees(_localRotation);
+}
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(FromEulerDegrees(degrees)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    SetLocalRotation(FromEulerDegrees(degrees));
+}
 
 glm::vec3 Transform::position() const {
     const glm::mat4& world = localToWorldMatrix();
@@ -62,9 +69,13 @@ void Transform::SetRotation(const glm::quat& world) {
     SetLocalRotation(_parent != nullptr ? glm::inverse(_parent->rotation()) * world : world);
 }
 
-glm::vec3 Transform::eulerAngles() const { return ToEulerDegrees(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return ToEulerDegrees(rotation());
+}
 
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEulerDegrees(degrees)); }
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(FromEulerDegrees(degrees));
+}
 
 glm::vec3 Transform::lossyScale() const {
     return _parent != nullptr ? _parent->lossyScale() * _localScale : _localScale;
@@ -121,6 +132,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     Invalidate();
     _gameObject->OnParentChanged();
+}
+
+Transform* Transform::GetChild(size_t index) const {
+    if (index >= _children.size()) {
+        throw GameError(_gameObject->name() + " has no child " + std::to_string(index) + " (it has " +
+                        std::to_string(_children.size()) + ")");
+    }
+    return _children[index];
 }
 
 int32_t Transform::GetSiblingIndex() const {

@@ -58,7 +58,8 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return _children; }
     size_t childCount() const { return _children.size(); }
-    Transform* GetChild(size_t index) const { return _children.at(index); }
+    // Throws GameError for an index beyond the children.
+    Transform* GetChild(size_t index) const;
     int32_t GetSiblingIndex() const;
     void SetSiblingIndex(int32_t index);
     bool IsChildOf(const Transform& ancestor) const;

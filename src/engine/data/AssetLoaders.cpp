@@ -1,13 +1,13 @@
 #include "engine/data/AssetLoaders.h"
 
+#include "engine/core/Engine.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/SceneTemplate.h"
 
 namespace engine {
 
-AssetLoaders& AssetLoaders::Instance() {
-    static AssetLoaders loaders;
-    return loaders;
+AssetLoaders& AssetLoaders::Current() {
+    return Engine::CurrentService<AssetLoaders>();
 }
 
 AssetLoaders::AssetLoaders() {

@@ -333,7 +333,7 @@ void JsonFieldReader::ComponentReference(Component*& target, const ReferenceType
     }
     _frames.back().consumed = {"ref", "component"};
     RejectUnknownKeys({});
-    const TypeRegistry& registry = TypeRegistry::Instance();
+    const TypeRegistry& registry = TypeRegistry::Current();
     for (const auto& component : object->components()) {
         if (type.matches(component.get()) && (wanted.empty() || registry.Answers(*component, wanted))) {
             target = component.get();
@@ -357,7 +357,7 @@ void JsonFieldReader::AssetReference(std::shared_ptr<Asset>& target, const Refer
     _frames.back().consumed = {"asset"};
     RejectUnknownKeys({});
     std::string text = address->get<std::string>();
-    IAssetResolver* resolver = _assets != nullptr ? _assets : IAssetResolver::Current();
+    IAssetResolver* resolver = _assets != nullptr ? _assets : IAssetResolver::TryCurrent();
     if (resolver == nullptr) {
         Fail("can't load asset \"" + text + "\": no content catalogue is loaded");
     }

@@ -168,7 +168,7 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
         if (address == nullptr || !address->is_string()) {
             throw LoadError(_file, path, "\"template\" must be {\"asset\": \"address\"}");
         }
-        IAssetResolver* resolver = _assets != nullptr ? _assets : IAssetResolver::Current();
+        IAssetResolver* resolver = _assets != nullptr ? _assets : IAssetResolver::TryCurrent();
         if (resolver == nullptr) {
             throw LoadError(_file, path, "can't load template: no content catalogue is loaded");
         }
@@ -214,7 +214,7 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
         if (!components->is_array()) {
             throw LoadError(_file, path, "\"components\" must be a list");
         }
-        const TypeRegistry& registry = TypeRegistry::Instance();
+        const TypeRegistry& registry = TypeRegistry::Current();
         std::vector<const ComponentType*> added;
         for (const auto& componentEntry : *components) {
             const nlohmann::json* type = componentEntry.is_object() ? Find(componentEntry, "type") : nullptr;

@@ -6,7 +6,7 @@
 namespace engine {
 
 void InjectGameObject(IObjectResolver& resolver, GameObject& object) {
-    const TypeRegistry& registry = TypeRegistry::Instance();
+    const TypeRegistry& registry = TypeRegistry::Current();
     // Copy first: a Construct may add components or children.
     std::vector<Component*> components;
     for (const auto& component : object.components()) {

@@ -30,7 +30,7 @@ std::shared_ptr<DataAsset> LoadDataAssetFile(const std::string& file, IAssetReso
         throw LoadError(file, "", "a data asset is an object with a \"type\"");
     }
     std::string typeName = document["type"].get<std::string>();
-    const DataAssetType* type = TypeRegistry::Instance().FindDataAsset(typeName);
+    const DataAssetType* type = TypeRegistry::Current().FindDataAsset(typeName);
     if (type == nullptr) {
         throw LoadError(file, "", "unknown data asset type \"" + typeName + "\"");
     }

@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
 #include "engine/core/TypeName.h"
 #include "engine/data/DataAsset.h"
@@ -13,9 +14,8 @@ namespace engine {
 
 void DataAsset::Bind(FieldBinder&) {}
 
-TypeRegistry& TypeRegistry::Instance() {
-    static TypeRegistry registry;
-    return registry;
+TypeRegistry& TypeRegistry::Current() {
+    return Engine::CurrentService<TypeRegistry>();
 }
 
 ComponentType& TypeRegistry::Add(ComponentType type, std::type_index index) {

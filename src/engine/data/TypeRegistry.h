@@ -24,11 +24,11 @@ struct DataAssetType {
     std::function<std::shared_ptr<DataAsset>()> create;
 };
 
-// Every component and data-asset type that scene and asset files may name, registered once at start-up
-// by each library's registration function (for example RegisterPhysicsTypes()).
+// Every component and data-asset type that scene and asset files may name, registered once per engine
+// by each library's registration function (for example RegisterPhysicsTypes()). The running engine owns it.
 class TypeRegistry {
 public:
-    static TypeRegistry& Instance();
+    static TypeRegistry& Current();
 
     // The name scene files use is the class's own unless given ("Image" for UiImage).
     template <class T>

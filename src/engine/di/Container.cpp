@@ -76,8 +76,8 @@ void Container::StartEntryPoints() {
             _tickables.push_back(std::shared_ptr<ITickable>(object, tickable));
         }
     }
-    if (!_tickables.empty() && ContainerTicker::Current() != nullptr) {
-        _ticker = ContainerTicker::Current();
+    if (!_tickables.empty() && ContainerTicker::TryCurrent() != nullptr) {
+        _ticker = ContainerTicker::TryCurrent();
         _tickerId = _ticker->Add(*this);
     }
     for (const auto& [registration, object] : entryPoints) {

@@ -23,6 +23,13 @@ ContainerTicker::~ContainerTicker() {
     _current = nullptr;
 }
 
+ContainerTicker& ContainerTicker::Current() {
+    if (_current == nullptr) {
+        throw GameError("No ContainerTicker is running");
+    }
+    return *_current;
+}
+
 uint64_t ContainerTicker::Add(Container& container) {
     uint64_t id = _nextId++;
     _containers.emplace(id, &container);

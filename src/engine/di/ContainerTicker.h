@@ -11,7 +11,7 @@ class Container;
 
 // Ticks the ITickable entry points of every live container in the update moment of each frame: containers in
 // the order they were built, each container's tickables in registration order. A container registers itself
-// with the ticker that is Current() when it is built, so the ticker must exist before the scopes it serves.
+// with the ticker that is TryCurrent() when it is built, so the ticker must exist before the scopes it serves.
 // One ticker exists at a time.
 class ContainerTicker final : public EngineSystem {
 public:
@@ -20,7 +20,9 @@ public:
     ContainerTicker(const ContainerTicker&) = delete;
     ContainerTicker& operator=(const ContainerTicker&) = delete;
 
-    static ContainerTicker* Current() { return _current; }
+    // Current() throws GameError when no ticker exists; TryCurrent() is nullptr then.
+    static ContainerTicker& Current();
+    static ContainerTicker* TryCurrent() { return _current; }
 
     // A tickable's error is logged and the others still tick. A container built during the update first
     // ticks on the next one; one disposed during it ticks no further.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
 #include "engine/core/Log.h"
 
@@ -70,9 +71,8 @@ std::vector<std::vector<std::string>> ParseCsv(const std::string& text, const st
     return rows;
 }
 
-Localization& Localization::Instance() {
-    static Localization localization;
-    return localization;
+Localization& Localization::Current() {
+    return Engine::CurrentService<Localization>();
 }
 
 void Localization::LoadTerms(const std::string& path) {

@@ -14,7 +14,7 @@ namespace engine {
 // "key,English,Russian", then one term per row). The engine's one localization table.
 class Localization {
 public:
-    static Localization& Instance();
+    static Localization& Current();
 
     // Replaces the table. Throws GameError naming the file and line for a malformed table.
     void LoadTerms(const std::string& path);
@@ -34,6 +34,7 @@ public:
     IObservable<Unit>& OnLanguageChanged() { return _languageChanged; }
 
 private:
+    friend class Engine;
     Localization() = default;
 
     std::vector<std::string> _languages;

@@ -105,7 +105,7 @@ void Box2dShapes::Build(ColliderRecord& record) {
     record.collider->BuildShapes(record.toBody, sink);
     _buffered += static_cast<int32_t>(record.fixtures.size() - before);
     if (sink.skipped > 0) {
-        Log::Warning("{} on {}: {} degenerate shape(s) left out", TypeRegistry::Instance().NameOf(*record.collider),
+        Log::Warning("{} on {}: {} degenerate shape(s) left out", TypeRegistry::Current().NameOf(*record.collider),
                      record.collider->gameObject().name(), sink.skipped);
     }
 }

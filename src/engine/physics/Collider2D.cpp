@@ -53,13 +53,13 @@ Collider2D::Collider2D() = default;
 
 Collider2D::~Collider2D() {
     // Normally gone since OnDisable; here its object may be half torn down, so nobody hears of it.
-    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+    if (PhysicsWorld* world = PhysicsWorld::TryCurrent()) {
         world->RemoveCollider(_handle, false);
     }
 }
 
 ColliderRecord* Collider2D::Record() const {
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::TryCurrent();
     return world != nullptr ? world->Find(_handle) : nullptr;
 }
 
@@ -86,13 +86,13 @@ void Collider2D::SetOffset(glm::vec2 value) {
 }
 
 void Collider2D::ShapeChanged() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+    if (PhysicsWorld* world = PhysicsWorld::TryCurrent()) {
         world->RebuildCollider(_handle);
     }
 }
 
 bool Collider2D::OverlapPoint(glm::vec2 point) const {
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::TryCurrent();
     if (world == nullptr || world->Find(_handle) == nullptr || !std::isfinite(point.x) || !std::isfinite(point.y)) {
         return false;
     }
@@ -139,7 +139,7 @@ void Collider2D::Bind(FieldBinder& binder) {
 }
 
 void Collider2D::OnEnable() {
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::TryCurrent();
     if (world == nullptr) {
         throw GameError("No physics world for the collider of " + gameObject().name());
     }
@@ -149,7 +149,7 @@ void Collider2D::OnEnable() {
 }
 
 void Collider2D::OnDisable() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+    if (PhysicsWorld* world = PhysicsWorld::TryCurrent()) {
         world->RemoveCollider(_handle, true);
     }
 }

@@ -10,7 +10,7 @@
 namespace engine {
 
 void RegisterPhysicsTypes() {
-    TypeRegistry& registry = TypeRegistry::Instance();
+    TypeRegistry& registry = TypeRegistry::Current();
     registry.RegisterComponent<Rigidbody2D>();
     registry.RegisterComponent<BoxCollider2D>().As<Collider2D>();
     registry.RegisterComponent<CircleCollider2D>().As<Collider2D>();

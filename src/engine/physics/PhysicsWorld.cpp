@@ -51,6 +51,13 @@ PhysicsWorld::~PhysicsWorld() {
     }
 }
 
+PhysicsWorld& PhysicsWorld::Current() {
+    if (_current == nullptr) {
+        throw GameError("No PhysicsWorld is running");
+    }
+    return *_current;
+}
+
 glm::vec2 PhysicsWorld::gravity() const {
     return ToGlm(_world->GetGravity());
 }

@@ -56,7 +56,9 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    static PhysicsWorld* Current() { return _current; }
+    // Current() throws GameError when no world exists; TryCurrent() is nullptr then.
+    static PhysicsWorld& Current();
+    static PhysicsWorld* TryCurrent() { return _current; }
 
     glm::vec2 gravity() const;
     void SetGravity(glm::vec2 value);

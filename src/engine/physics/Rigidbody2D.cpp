@@ -27,18 +27,18 @@ constexpr float kDegreesPerRadian = 57.29578f;
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+    if (PhysicsWorld* world = PhysicsWorld::TryCurrent()) {
         world->RemoveBody(_handle);
     }
 }
 
 BodyRecord* Rigidbody2D::Record() const {
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::TryCurrent();
     return world != nullptr ? world->Find(_handle) : nullptr;
 }
 
 BodyRecord* Rigidbody2D::SyncedRecord() const {
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::TryCurrent();
     BodyRecord* record = world != nullptr ? world->Find(_handle) : nullptr;
     if (record != nullptr) {
         world->FollowTransform(*record);
@@ -48,7 +48,7 @@ BodyRecord* Rigidbody2D::SyncedRecord() const {
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D value) {
     _bodyType = value;
-    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+    if (PhysicsWorld* world = PhysicsWorld::TryCurrent()) {
         world->ApplySettings(_handle);
     }
 }
@@ -71,7 +71,7 @@ void Rigidbody2D::SetPosition(glm::vec2 value) {
         transform().SetPosition(glm::vec3(value, transform().position().z));
         return;
     }
-    PhysicsWorld::Current()->Teleport(*record, Pose2{value, record->body->GetAngle()});
+    PhysicsWorld::TryCurrent()->Teleport(*record, Pose2{value, record->body->GetAngle()});
 }
 
 float Rigidbody2D::rotation() const {
@@ -92,7 +92,7 @@ void Rigidbody2D::SetRotation(float degrees) {
         transform().SetRotation(glm::angleAxis(radians, glm::vec3(0.0f, 0.0f, 1.0f)));
         return;
     }
-    PhysicsWorld::Current()->Teleport(*record, Pose2{ToGlm(record->body->GetPosition()), radians});
+    PhysicsWorld::TryCurrent()->Teleport(*record, Pose2{ToGlm(record->body->GetPosition()), radians});
 }
 
 void Rigidbody2D::MovePosition(glm::vec2 target) {
@@ -164,21 +164,21 @@ void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
 
 void Rigidbody2D::SetGravityScale(float value) {
     _gravityScale = value;
-    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+    if (PhysicsWorld* world = PhysicsWorld::TryCurrent()) {
         world->ApplySettings(_handle);
     }
 }
 
 void Rigidbody2D::SetMass(float value) {
     _mass = value;
-    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+    if (PhysicsWorld* world = PhysicsWorld::TryCurrent()) {
         world->ApplyMass(_handle);
     }
 }
 
 void Rigidbody2D::SetFreezeRotation(bool value) {
     _freezeRotation = value;
-    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+    if (PhysicsWorld* world = PhysicsWorld::TryCurrent()) {
         world->ApplySettings(_handle);
     }
 }
@@ -204,7 +204,7 @@ void Rigidbody2D::Bind(FieldBinder& binder) {
 }
 
 void Rigidbody2D::OnEnable() {
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::TryCurrent();
     if (world == nullptr) {
         throw GameError("No physics world for the body of " + gameObject().name());
     }
@@ -228,7 +228,7 @@ void Rigidbody2D::OnEnable() {
 }
 
 void Rigidbody2D::OnDisable() {
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = PhysicsWorld::TryCurrent();
     BodyRecord* record = world != nullptr ? world->Find(_handle) : nullptr;
     if (record == nullptr) {
         return;

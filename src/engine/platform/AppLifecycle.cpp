@@ -1,10 +1,11 @@
 #include "engine/platform/AppLifecycle.h"
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
-AppLifecycle& AppLifecycle::Instance() {
-    static AppLifecycle lifecycle;
-    return lifecycle;
+AppLifecycle& AppLifecycle::Current() {
+    return Engine::CurrentService<AppLifecycle>();
 }
 
 void AppLifecycle::HandleEvent(const SDL_Event& event) {

@@ -10,7 +10,7 @@ namespace engine {
 // background events, and on desktops the window losing and regaining focus. Each change is published once.
 class AppLifecycle {
 public:
-    static AppLifecycle& Instance();
+    static AppLifecycle& Current();
 
     // The window's event loop hands every SDL event here.
     void HandleEvent(const SDL_Event& event);
@@ -19,6 +19,7 @@ public:
     IObservable<bool>& OnApplicationPause() { return _pauseChanged; }
 
 private:
+    friend class Engine;
     AppLifecycle() = default;
     bool _paused = false;
     Subject<bool> _pauseChanged;

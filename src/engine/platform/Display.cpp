@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
-Display& Display::Instance() {
-    static Display display;
-    return display;
+Display& Display::Current() {
+    return Engine::CurrentService<Display>();
 }
 
 void Display::SetInsets(float left, float top, float right, float bottom) {

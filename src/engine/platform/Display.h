@@ -14,7 +14,7 @@ struct PixelRect {
 // covers. The window keeps it up to date; a phone's platform layer sets its insets.
 class Display {
 public:
-    static Display& Instance();
+    static Display& Current();
 
     glm::vec2 size() const { return _size; }
     void SetSize(glm::vec2 size) { _size = size; }
@@ -23,6 +23,7 @@ public:
     PixelRect SafeArea() const;
 
 private:
+    friend class Engine;
     Display() = default;
     glm::vec2 _size{1920, 1080};
     float _left = 0, _top = 0, _right = 0, _bottom = 0;

@@ -15,7 +15,7 @@
 namespace engine {
 
 void RegisterRenderTypes() {
-    TypeRegistry& types = TypeRegistry::Instance();
+    TypeRegistry& types = TypeRegistry::Current();
     types.RegisterComponent<Camera>();
     types.RegisterComponent<SpriteRenderer>().As<Renderer>();
     types.RegisterComponent<MeshFilter>();
@@ -24,7 +24,7 @@ void RegisterRenderTypes() {
     types.RegisterComponent<ParticleSystem>().As<Renderer>();
     types.RegisterComponent<TextRenderer>().As<Renderer>();
 
-    AssetLoaders& loaders = AssetLoaders::Instance();
+    AssetLoaders& loaders = AssetLoaders::Current();
     loaders.Register("image", [](const std::string& file, IAssetResolver&) -> std::shared_ptr<Asset> {
         return Image::LoadFile(file);
     });

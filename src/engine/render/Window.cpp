@@ -157,7 +157,7 @@ void Window::OnPlatformEvents() {
         }
     }
     input.SetScreenSize(size());
-    Display::Instance().SetSize(glm::vec2(size()));
+    Display::Current().SetSize(glm::vec2(size()));
 }
 
 glm::vec2 Window::ToPixels(float x, float y) const {
@@ -194,7 +194,7 @@ int32_t Window::FingerSlot(int64_t finger, bool claim) {
 
 void Window::HandleEvent(const SDL_Event& event, Input& input) {
     glm::vec2 pixels = glm::vec2(size());
-    AppLifecycle::Instance().HandleEvent(event);
+    AppLifecycle::Current().HandleEvent(event);
     switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameControllerOpen(event.cdevice.which) == nullptr) {

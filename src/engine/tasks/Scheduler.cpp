@@ -28,7 +28,7 @@ Scheduler::~Scheduler() {
 
 Scheduler& Scheduler::Current() {
     if (_current == nullptr) {
-        throw GameError("No scheduler is running");
+        throw GameError("No Scheduler is running");
     }
     return *_current;
 }

@@ -93,7 +93,7 @@ float Canvas::ScaleFactorFor(glm::vec2 screen, glm::vec2 reference, float match)
 }
 
 UiRect Canvas::SafeAreaFor(glm::vec2 screen) {
-    const Display& display = Display::Instance();
+    const Display& display = Display::Current();
     glm::vec2 displaySize = display.size();
     PixelRect safe = display.SafeArea();
     // The display and the drawable may differ in pixel size (high-DPI windows): the insets scale along.
@@ -103,7 +103,7 @@ UiRect Canvas::SafeAreaFor(glm::vec2 screen) {
 }
 
 void Canvas::UpdateLayout() {
-    glm::vec2 screen = Display::Instance().size();
+    glm::vec2 screen = Display::Current().size();
     if (Engine* engine = Engine::TryCurrent()) {
         screen = glm::vec2(engine->input().screenSize());
     }

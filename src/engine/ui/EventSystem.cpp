@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/BackHandlerSearch.h"
 #include "engine/ui/Canvas.h"
@@ -93,7 +94,15 @@ EventSystem::EventSystem() {
 
 EventSystem::~EventSystem() = default;
 
-EventSystem* EventSystem::current() {
+EventSystem& EventSystem::Current() {
+    EventSystem* system = TryCurrent();
+    if (system == nullptr) {
+        throw GameError("No EventSystem is running");
+    }
+    return *system;
+}
+
+EventSystem* EventSystem::TryCurrent() {
     Engine* engine = Engine::TryCurrent();
     return engine != nullptr ? engine->GetSystem<EventSystem>() : nullptr;
 }

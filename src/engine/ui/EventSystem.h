@@ -32,7 +32,9 @@ public:
     void OnPointerRouting() override;
 
     // The running engine's event system, or null.
-    static EventSystem* current();
+    // The running engine's event system. Current() throws GameError when there is none.
+    static EventSystem& Current();
+    static EventSystem* TryCurrent();
 
     // One pointer event in window pixels (y down), as Input delivers them.
     void ProcessPointer(const PointerEvent& event);

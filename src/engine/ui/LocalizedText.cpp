@@ -20,7 +20,7 @@ void LocalizedText::Awake() {
 
 void LocalizedText::OnEnable() {
     Refresh();
-    _languageChanged = Localization::Instance().OnLanguageChanged().Subscribe([this](const Unit&) { Refresh(); });
+    _languageChanged = Localization::Current().OnLanguageChanged().Subscribe([this](const Unit&) { Refresh(); });
 }
 
 void LocalizedText::OnDisable() {
@@ -36,7 +36,7 @@ void LocalizedText::SetTerm(std::string term) {
 
 void LocalizedText::Refresh() {
     if (_text != nullptr && !_term.empty()) {
-        _text->SetText(Localization::Instance().Translate(_term));
+        _text->SetText(Localization::Current().Translate(_term));
     }
 }
 

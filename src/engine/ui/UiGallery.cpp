@@ -31,14 +31,14 @@ void UiGallery::OnEnable() {
     }
     _subscriptions.push_back(_value.Subscribe([this](const bool&) { ShowValue(); }));
     _subscriptions.push_back(
-        Localization::Instance().OnLanguageChanged().Subscribe([this](const Unit&) { ShowValue(); }));
+        Localization::Current().OnLanguageChanged().Subscribe([this](const Unit&) { ShowValue(); }));
     if (_flipButton != nullptr) {
         _subscriptions.push_back(
             _flipButton->OnClick().Subscribe([this](const Unit&) { _value.SetValue(!_value.Value()); }));
     }
     if (_languageButton != nullptr) {
         _subscriptions.push_back(_languageButton->OnClick().Subscribe([](const Unit&) {
-            Localization& localization = Localization::Instance();
+            Localization& localization = Localization::Current();
             localization.SetCurrentLanguage(localization.CurrentLanguage() == "Russian" ? "English" : "Russian");
         }));
     }
@@ -68,7 +68,7 @@ void UiGallery::Update() {
 
 void UiGallery::ShowValue() {
     if (_valueText != nullptr) {
-        _valueText->SetText(Localization::Instance().Translate(_value.Value() ? "On" : "Off"));
+        _valueText->SetText(Localization::Current().Translate(_value.Value() ? "On" : "Off"));
     }
 }
 

@@ -23,7 +23,7 @@
 namespace engine {
 
 void RegisterUiTypes() {
-    auto& registry = TypeRegistry::Instance();
+    auto& registry = TypeRegistry::Current();
     registry.RegisterComponent<RectTransform>();
     registry.RegisterComponent<Canvas>();
     registry.RegisterComponent<CanvasGroup>().As<IHasAlpha>();

@@ -9,7 +9,7 @@
 namespace clamber {
 
 void RegisterCameraTypes() {
-    auto& registry = engine::TypeRegistry::Instance();
+    auto& registry = engine::TypeRegistry::Current();
     registry.RegisterComponent<LevelCamera>();
     registry.RegisterComponent<SplineCameraZone>();
     registry.RegisterDataAsset<LevelCameraParams>();

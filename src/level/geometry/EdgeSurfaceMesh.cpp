@@ -81,7 +81,7 @@ engine::Mesh EdgeSurfaceMesh::BuildBand(const std::vector<glm::vec2>& points, fl
 }
 
 void RegisterGeometryTypes() {
-    engine::TypeRegistry::Instance()
+    engine::TypeRegistry::Current()
         .RegisterComponent<EdgeSurfaceMesh>()
         .Needs<engine::EdgeCollider2D, engine::MeshFilter>();
 }

@@ -121,7 +121,7 @@ void Spline2dController::SmoothTangents() {
 }
 
 void RegisterSplineTypes() {
-    engine::TypeRegistry::Instance().RegisterComponent<Spline2dController>();
+    engine::TypeRegistry::Current().RegisterComponent<Spline2dController>();
 }
 
 }  // namespace clamber

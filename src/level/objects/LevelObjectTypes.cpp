@@ -54,7 +54,7 @@
 namespace clamber {
 
 void RegisterLevelObjectTypes() {
-    engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
+    engine::TypeRegistry& registry = engine::TypeRegistry::Current();
     registry.RegisterComponent<MovingPlatform>().As<ALevelObject>();
     registry.RegisterComponent<MovingPlatformContact>();
     registry.RegisterComponent<PlatformParticleEffect>();

@@ -11,7 +11,7 @@
 namespace clamber {
 
 void RegisterPlayerGraphicsTypes() {
-    auto& registry = engine::TypeRegistry::Instance();
+    auto& registry = engine::TypeRegistry::Current();
     registry.RegisterComponent<PlayerGraphics>();
     registry.RegisterComponent<RigPositionConstraint>();
     registry.RegisterComponent<EarShake>();

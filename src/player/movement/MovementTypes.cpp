@@ -18,7 +18,7 @@
 namespace clamber {
 
 void RegisterMovementTypes() {
-    engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
+    engine::TypeRegistry& registry = engine::TypeRegistry::Current();
     registry.RegisterDataAsset<StickyMovementParams>();
     registry.RegisterDataAsset<ScriptableLayerMask>();
     registry.RegisterComponent<StickyMovementController>().As<IMovable>().Needs<engine::Rigidbody2D>();

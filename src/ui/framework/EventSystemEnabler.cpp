@@ -11,7 +11,7 @@ void EventSystemEnabler::Bind(engine::FieldBinder& binder) {
 }
 
 void EventSystemEnabler::Awake() {
-    if (_evenSystem != nullptr && engine::EventSystem::current() == nullptr) {
+    if (_evenSystem != nullptr && engine::EventSystem::TryCurrent() == nullptr) {
         _evenSystem->SetActive(true);
     }
 }

@@ -18,7 +18,7 @@
 namespace clamber {
 
 void RegisterUiFrameworkTypes() {
-    auto& registry = engine::TypeRegistry::Instance();
+    auto& registry = engine::TypeRegistry::Current();
     registry.RegisterComponent<AnimatedUIPanel>();
     registry.RegisterComponent<LoadingScreen>();
     registry.RegisterComponent<PopupMessageView>();

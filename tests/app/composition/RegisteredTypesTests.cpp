@@ -138,7 +138,7 @@ TEST_P(RegisteredTypesTest, EveryTypeALibraryRegistersLoadsFromItsFixtures) {
         }
         CollectTypes(document, named);
     }
-    for (const std::string& type : engine::TypeRegistry::Instance().TypesRegisteredBy(library.registration)) {
+    for (const std::string& type : engine::TypeRegistry::Current().TypesRegisteredBy(library.registration)) {
         EXPECT_TRUE(named.count(type) != 0)
             << library.name << " registers " << type << ", which none of its fixtures loads";
     }
@@ -148,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Libraries, RegisteredTypesTest, ::testing::ValuesIn(Lib
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RegisteredTypes, EveryLibraryOfTheGameHasFixtures) {
-    auto& registry = engine::TypeRegistry::Instance();
+    engine::Engine engine;
+    auto& registry = engine::TypeRegistry::Current();
     std::set<std::string> covered;
     for (const LibraryFixtures& library : Libraries()) {
         for (const std::string& type : registry.TypesRegisteredBy(library.registration)) {

@@ -193,6 +193,7 @@ TEST_F(AnimatorTest, TheAnimatorSystemPosesEnabledAnimatorsOnTheirClock) {
 }
 
 TEST(AnimatorControllerTest, BrokenControllersFailToLoadWithTheReason) {
+    Engine engine;
     RegisterAnimTypes();
     struct Case {
         const char* fields;

@@ -27,7 +27,7 @@ public:
 class CatalogueTest : public ::testing::Test {
 protected:
     CatalogueTest() {
-        TypeRegistry::Instance().RegisterDataAsset<Speed>();
+        TypeRegistry::Current().RegisterDataAsset<Speed>();
         std::filesystem::create_directories(folder / "levels");
         Write("levels/jungle1.json", R"({"objects": [{"id": "start"}]})");
         Write("levels/jungle2.json", R"({"objects": [{"id": "start"}]})");
@@ -52,6 +52,7 @@ protected:
             {"address": "data/fast", "kind": "data", "file": "fast.json"})");
     }
 
+    Engine engine;
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
         ("clamber-catalogue-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
@@ -110,7 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CatalogueTest, AssetsAreSharedWhileHeldAndReleasedWithTheirLastHandle) {
-    Engine engine;
     auto& content = engine.AddSystem(std::make_unique<ContentSystem>(Catalogue::LoadFile(Standard())));
     AssetHandle<Speed> first = content.Load<Speed>("data/fast");
     AssetHandle<Speed> second = content.Load<Speed>("data/fast");
@@ -129,7 +129,6 @@ TEST_F(CatalogueTest, AssetsAreSharedWhileHeldAndReleasedWithTheirLastHandle) {
 }
 
 TEST_F(CatalogueTest, ScenesLoadAdditivelyAndUnloadThroughTheirHandle) {
-    Engine engine;
     auto& content = engine.AddSystem(std::make_unique<ContentSystem>(Catalogue::LoadFile(Standard())));
     SceneHandle one = content.LoadScene("Jungle/Level1");
     SceneHandle two = content.LoadScene("Snow/Level1");
@@ -160,7 +159,6 @@ TEST_P(AssetCycleTest, IsReportedWithItsChainOfAddresses) {
     Write("pong.json", R"({"type": "Speed", "next": {"asset": "data/ping"}})");
     Write("uses_self.json", R"({"objects": [{"id": "x", "template": {"asset": "templates/self"}}]})");
     Write("uses_a.json", R"({"objects": [{"id": "x", "template": {"asset": "templates/a"}}]})");
-    Engine engine;
     auto& content = engine.AddSystem(std::make_unique<ContentSystem>(Catalogue::LoadFile(Catalog(R"(
         {"address": "templates/self", "kind": "template", "file": "self.json"},
         {"address": "templates/a", "kind": "template", "file": "a.json"},
@@ -205,7 +203,6 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(CatalogueTest, AsynchronousSceneLoadsCompleteOnALaterFrame) {
-    Engine engine;
     engine.AddSystem(std::make_unique<Scheduler>());
     auto& content = engine.AddSystem(std::make_unique<ContentSystem>(Catalogue::LoadFile(Standard())));
     auto loading = content.LoadSceneAsync("Jungle/Level1");

@@ -71,6 +71,77 @@ TEST_F(LifecycleTest, RunningSceneAwakensEnablesThenStartsBeforeFirstSteps) {
               (std::vector<std::string>{"parent.Start", "parent.FixedUpdate", "parent.Update", "parent.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, PendingStartsRunInTheOrderComponentsLastBecameLive) {
+    Scene& scene = engine.scenes().CreateScene("test");
+    Recorder& a = scene.CreateObject("a").AddComponent<Recorder>();
+    scene.CreateObject("b").AddComponent<Recorder>();
+    Recorder& c = scene.CreateObject("c").AddComponent<Recorder>();
+    scene.Run();
+    a.SetEnabled(false);
+    a.SetEnabled(true);
+    c.SetEnabled(false);
+    auto starts = [&] {
+        std::vector<std::string> found;
+        for (const std::string& entry : TakeJournal()) {
+            if (entry.ends_with(".Start")) {
+                found.push_back(entry);
+            }
+        }
+        return found;
+    };
+    starts();
+
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(starts(), (std::vector<std::string>{"b.Start", "a.Start"}))
+        << "re-enabled before its start, a waits behind b; disabled c does not start";
+    c.SetEnabled(true);
+    engine.RunFrame(1.0f / 60.0f);
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(starts(), (std::vector<std::string>{"c.Start"})) << "a component starts once";
+}
+
+struct CountingService {
+    CountingService() { ++made; }
+    ~CountingService() {
+        if (gJournal != nullptr) {
+            gJournal->push_back("service gone");
+        }
+    }
+    static inline int made = 0;
+    int value = 0;
+};
+
+class JournalSystem : public EngineSystem {
+public:
+    ~JournalSystem() override {
+        if (gJournal != nullptr) {
+            gJournal->push_back("system gone");
+        }
+    }
+};
+
+TEST(EngineServiceTest, EachEngineMakesItsOwnServicesAndDestroysThemAfterScenesAndSystems) {
+    std::vector<std::string> journal;
+    gJournal = &journal;
+    CountingService::made = 0;
+    {
+        Engine engine;
+        engine.AddSystem(std::make_unique<JournalSystem>());
+        engine.scenes().CreateScene("test").CreateObject("object").AddComponent<Recorder>();
+        engine.scenes().scenes().front()->Run();
+        Engine::CurrentService<CountingService>().value = 7;
+        EXPECT_EQ(&engine.Service<CountingService>(), &Engine::CurrentService<CountingService>());
+        EXPECT_EQ(CountingService::made, 1) << "made on first use, once";
+        journal.clear();
+    }
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"object.OnDisable", "object.OnDestroy", "system gone", "service gone"}));
+    EXPECT_THROW(Engine::CurrentService<CountingService>(), GameError) << "no engine, no service";
+    Engine second;
+    EXPECT_EQ(second.Service<CountingService>().value, 0) << "a new engine starts clean";
+    gJournal = nullptr;
+}
+
 TEST_F(LifecycleTest, DeactivatingAParentDisablesItsSubtreeAndReactivatingEnablesIt) {
     Scene& scene = engine.scenes().CreateScene("test");
     scene.Run();

@@ -3,6 +3,7 @@
 #include <glm/gtc/epsilon.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameError.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,12 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseUnlessAskedNotTo) {
     child.SetParent(&parent, false);
     ExpectNear(child.localPosition(), glm::vec3(other.InverseTransformPoint(world)), "local pose kept");
     EXPECT_EQ(parent.Find("child"), &child);
+}
+
+TEST_F(TransformTest, GetChildBeyondTheChildrenIsAGameError) {
+    EXPECT_EQ(parent.GetChild(0), &child);
+    EXPECT_THROW(parent.GetChild(1), GameError) << "not a bare std::out_of_range";
+    EXPECT_THROW(child.GetChild(0), GameError);
 }
 
 }  // namespace

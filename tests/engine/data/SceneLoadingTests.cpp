@@ -113,7 +113,7 @@ public:
 class SceneLoadingTest : public ::testing::Test {
 protected:
     SceneLoadingTest() {
-        auto& registry = TypeRegistry::Instance();
+        auto& registry = TypeRegistry::Current();
         registry.RegisterComponent<EveryKind>();
         registry.RegisterComponent<Waypoint>().As<IWaypoint>();
         registry.RegisterComponent<Rider>().Needs<IWaypoint>().NeedsField("_seat");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
@@ -15,7 +16,8 @@ protected:
             "terms.csv");
         localization.SetCurrentLanguage("English");
     }
-    Localization& localization = Localization::Instance();
+    Engine engine;
+    Localization& localization = Localization::Current();
 };
 
 TEST_F(LocalizationTest, TranslatesInTheCurrentLanguageAndNotifiesChanges) {

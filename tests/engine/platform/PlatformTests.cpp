@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/DataFolder.h"
@@ -15,31 +16,26 @@ namespace {
 
 TEST(UrlOpenerTest, OpensOnlyWebAddresses) {
     const std::pair<const char*, bool> cases[] = {
-        {"https://example.org/games", true},
-        {"HTTP://example.org", true},
-        {"file:///etc/passwd", false},
-        {"javascript:alert(1)", false},
-        {"steam://run/1", false},
-        {"https://", false},
-        {"http:///etc/passwd", false},
-        {"https://--help", false},
-        {"https://example.org/a b", false},
-        {"https://example.org/\nrm", false},
-        {"example.org", false},
+        {"https://example.org/games", true}, {"HTTP://example.org", true}, {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},      {"steam://run/1", false},     {"https://", false},
+        {"http:///etc/passwd", false},       {"https://--help", false},    {"https://example.org/a b", false},
+        {"https://example.org/\nrm", false}, {"example.org", false},
     };
     for (const auto& [url, openable] : cases) {
         EXPECT_EQ(UrlOpener::IsOpenable(url), openable) << url;
     }
     LogCapture log;
     EXPECT_FALSE(UrlOpener::Open("file:///etc/passwd"));
-    EXPECT_TRUE(
-        log.Contains(LogLevel::Warning, "Refused to open \"file:///etc/passwd\": only http and https addresses are opened"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "Refused to open \"file:///etc/passwd\": only http and https addresses are opened"));
 }
 
 TEST(AppLifecycleTest, FocusAndBackgroundEventsPublishEachChangeOnce) {
-    AppLifecycle& lifecycle = AppLifecycle::Instance();
+    Engine engine;
+    AppLifecycle& lifecycle = AppLifecycle::Current();
     std::vector<bool> seen;
-    Disposable subscription = lifecycle.OnApplicationPause().Subscribe([&](const bool& paused) { seen.push_back(paused); });
+    Disposable subscription =
+        lifecycle.OnApplicationPause().Subscribe([&](const bool& paused) { seen.push_back(paused); });
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
@@ -53,7 +49,8 @@ TEST(AppLifecycleTest, FocusAndBackgroundEventsPublishEachChangeOnce) {
 }
 
 TEST(DisplayTest, SafeAreaLeavesOutTheInsets) {
-    Display& display = Display::Instance();
+    Engine engine;
+    Display& display = Display::Current();
     display.SetSize({1080, 1920});
     display.SetInsets(0, 80, 0, 40);
     EXPECT_EQ(display.SafeArea(), (PixelRect{0, 80, 1080, 1800}));

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <set>
 
-#include "engine/content/ContentSystem.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
@@ -11,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/content/ContentSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
@@ -42,8 +42,8 @@ protected:
         _engine.AddSystem(std::make_unique<AnimatorSystem>());
         _engine.AddSystem(std::make_unique<TweenSystem>());
         _render = &_engine.AddSystem(std::make_unique<RenderSystem>(*_window));
-        _scene =
-            &LoadSceneFile(_engine.scenes(), _catalogue.catalogue().Find("scenes/dev/render_gallery")->file, "gallery", &_catalogue);
+        _scene = &LoadSceneFile(_engine.scenes(), _catalogue.catalogue().Find("scenes/dev/render_gallery")->file,
+                                "gallery", &_catalogue);
         _scene->Run();
     }
 
@@ -69,8 +69,8 @@ protected:
     }
 
     // The game's own catalogue, so the gallery is tested exactly as the game loads it.
-    ContentSystem _catalogue{Catalogue::LoadFile(std::string(CLAMBER_SOURCE_DIR) + "/assets/catalogue.json")};
     Engine _engine;
+    ContentSystem _catalogue{Catalogue::LoadFile(std::string(CLAMBER_SOURCE_DIR) + "/assets/catalogue.json")};
     Window* _window = nullptr;
     RenderSystem* _render = nullptr;
     Scene* _scene = nullptr;

@@ -36,20 +36,21 @@ protected:
         RegisterRenderTypes();
         RegisterUiTypes();
         LoadLayersFile(AssetsFolder() + "layers.json");
-        Localization::Instance().LoadTerms(AssetsFolder() + "localization/terms.csv");
-        Localization::Instance().SetCurrentLanguage("English");
-        Display::Instance().SetSize({1920, 1080});
+        Localization::Current().LoadTerms(AssetsFolder() + "localization/terms.csv");
+        Localization::Current().SetCurrentLanguage("English");
+        Display::Current().SetSize({1920, 1080});
         Text::SetDefaultFont(Font::LoadFile(AssetsFolder() + "fonts/Inter-SemiBold.otf"));
         _window = &_engine.AddSystem(std::make_unique<Window>(WindowOptions{"ui gallery", {1920, 1080}, true, false}));
         _engine.AddSystem(std::make_unique<EventSystem>());
         _render = &_engine.AddSystem(std::make_unique<RenderSystem>(*_window));
         CanvasRenderer::Install(*_render);
-        _scene = &LoadSceneFile(_engine.scenes(), _catalogue.catalogue().Find("scenes/dev/ui_gallery")->file, "gallery", &_catalogue);
+        _scene = &LoadSceneFile(_engine.scenes(), _catalogue.catalogue().Find("scenes/dev/ui_gallery")->file, "gallery",
+                                &_catalogue);
         _scene->Run();
         Frames(1);
     }
     void TearDown() override {
-        Localization::Instance().SetCurrentLanguage("English");
+        Localization::Current().SetCurrentLanguage("English");
         Text::SetDefaultFont(nullptr);
     }
 
@@ -97,8 +98,8 @@ protected:
     }
 
     // The game's own catalogue, so the gallery is tested exactly as the game loads it.
-    ContentSystem _catalogue{Catalogue::LoadFile(std::string(CLAMBER_SOURCE_DIR) + "/assets/catalogue.json")};
     Engine _engine;
+    ContentSystem _catalogue{Catalogue::LoadFile(std::string(CLAMBER_SOURCE_DIR) + "/assets/catalogue.json")};
     Window* _window = nullptr;
     RenderSystem* _render = nullptr;
     Scene* _scene = nullptr;

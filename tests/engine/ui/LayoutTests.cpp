@@ -93,8 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UiTestWorld, SafeAreaKeepsElementsOutOfTheInsets) {
     SetScreen({2400, 1080});
     // The display reports its insets in its own pixels; a high-DPI drawable is twice as large.
-    Display::Instance().SetSize({1200, 540});
-    Display::Instance().SetInsets(50, 0, 25, 15);
+    Display::Current().SetSize({1200, 540});
+    Display::Current().SetInsets(50, 0, 25, 15);
     Canvas& canvas = MakeCanvas();
     RectTransform& safe = MakeRect(canvas.rectTransform(), "safe", {0, 0});
     safe.SetAnchors({0, 0}, {1, 1});

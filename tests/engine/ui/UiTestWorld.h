@@ -28,14 +28,14 @@ public:
         SetScreen({1920, 1080});
     }
     ~UiTestWorld() override {
-        Display::Instance().SetInsets(0, 0, 0, 0);
-        Display::Instance().SetSize({1920, 1080});
+        Display::Current().SetInsets(0, 0, 0, 0);
+        Display::Current().SetSize({1920, 1080});
     }
 
     void SetScreen(glm::ivec2 size) {
         engine.input().SetScreenSize(size);
-        Display::Instance().SetSize(glm::vec2(size));
-        Display::Instance().SetInsets(0, 0, 0, 0);
+        Display::Current().SetSize(glm::vec2(size));
+        Display::Current().SetInsets(0, 0, 0, 0);
     }
 
     Canvas& MakeCanvas(int32_t sortingOrder = 0, const std::string& name = "canvas") {

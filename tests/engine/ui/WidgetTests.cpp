@@ -288,10 +288,10 @@ TEST_F(TextTest, FittedTextBoxFollowsItsText) {
 class LocalizedTextTest : public UiTestWorld {
 public:
     LocalizedTextTest() {
-        Localization::Instance().LoadTermsText("key,English,Russian\nplay,Play,Играть\n", "terms.csv");
-        Localization::Instance().SetCurrentLanguage("English");
+        Localization::Current().LoadTermsText("key,English,Russian\nplay,Play,Играть\n", "terms.csv");
+        Localization::Current().SetCurrentLanguage("English");
     }
-    ~LocalizedTextTest() override { Localization::Instance().SetCurrentLanguage("English"); }
+    ~LocalizedTextTest() override { Localization::Current().SetCurrentLanguage("English"); }
 
     LocalizedText& MakeLabel(RectTransform& parent, bool active) {
         RectTransform& rect = MakeRect(parent, "label", {200, 50});
@@ -308,14 +308,14 @@ TEST_F(LocalizedTextTest, TextFollowsTheLanguageWhileShown) {
     Canvas& canvas = MakeCanvas();
     LocalizedText& shown = MakeLabel(canvas.rectTransform(), true);
     EXPECT_EQ(Shown(shown), "Play");
-    Localization::Instance().SetCurrentLanguage("Russian");
+    Localization::Current().SetCurrentLanguage("Russian");
     EXPECT_EQ(Shown(shown), "Играть");
 
     LocalizedText& hidden = MakeLabel(canvas.rectTransform(), false);
     EXPECT_EQ(Shown(hidden), "") << "nothing is looked up before it is shown";
-    Localization::Instance().SetCurrentLanguage("English");
+    Localization::Current().SetCurrentLanguage("English");
     shown.gameObject().SetActive(false);
-    Localization::Instance().SetCurrentLanguage("Russian");
+    Localization::Current().SetCurrentLanguage("Russian");
     hidden.gameObject().SetActive(true);
     shown.gameObject().SetActive(true);
     EXPECT_EQ(Shown(hidden), "Играть") << "shown first after the switch, in the new language";

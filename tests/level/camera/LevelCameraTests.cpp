@@ -24,13 +24,13 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reactive/Subject.h"
-#include "player/CharacterEffects.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTypes.h"
 #include "level/camera/CameraTypes.h"
 #include "level/camera/LevelCamera.h"
 #include "level/camera/SplineCameraZone.h"
 #include "level/geometry/Spline2dController.h"
+#include "player/CharacterEffects.h"
 
 namespace clamber {
 namespace {
@@ -377,6 +377,7 @@ TEST_F(LevelCameraTest, SceneFilesWireTheCameraItsTuningItsBoundsAndZones) {
 }
 
 TEST(LevelCameraParamsTest, LoadsDesignerValuesAndKeepsDefaultsForTheRest) {
+    engine::Engine engine;
     RegisterCameraTypes();
     std::string file = ::testing::TempDir() + "camera_params.json";
     std::ofstream(file) << R"({ "type": "LevelCameraParams", "_speed": 4, "_shakeStrength": [0.5, 0.25, 0],

@@ -46,9 +46,9 @@ protected:
         _engine.AddSystem(std::make_unique<engine::TweenSystem>());
     }
 
+    engine::Engine _engine;
     engine::ContentSystem _content{
         engine::Catalogue::LoadFile(std::string(CLAMBER_SOURCE_DIR) + "/assets/catalogue.json")};
-    engine::Engine _engine;
 };
 
 TEST_F(CharacterContentTest, SkinDatabaseOffersDistinctDressedSkinsAfterTheBaseSkin) {

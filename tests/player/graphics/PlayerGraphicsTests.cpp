@@ -126,9 +126,9 @@ protected:
         return _content.Load<PlayerSkin>("data/skins/" + id).shared();
     }
 
+    engine::Engine _engine;
     engine::ContentSystem _content{
         engine::Catalogue::LoadFile(std::string(CLAMBER_SOURCE_DIR) + "/assets/catalogue.json")};
-    engine::Engine _engine;
     engine::Scene* _scene = nullptr;
     std::shared_ptr<TestSkinService> _skins = std::make_shared<TestSkinService>();
 };

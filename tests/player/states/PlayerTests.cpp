@@ -59,7 +59,7 @@ protected:
         RegisterCameraTypes();
         RegisterLevelObjectTypes();
         RegisterPlayerTypes();
-        engine::TypeRegistry::Instance().RegisterComponent<RecordingGraphics>();
+        engine::TypeRegistry::Current().RegisterComponent<RecordingGraphics>();
         scene = &engine::LoadSceneFile(engine.scenes(), SourcePath("tests/player/states/player_scene.json"), "player",
                                        &content);
         scene->Run();

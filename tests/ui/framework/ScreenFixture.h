@@ -54,7 +54,7 @@ protected:
         engine::RegisterUiTypes();
         engine::RegisterAnimTypes();
         RegisterUiFrameworkTypes();
-        auto& registry = engine::TypeRegistry::Instance();
+        auto& registry = engine::TypeRegistry::Current();
         registry.RegisterComponent<TestStartScreen>("TestStartScreen");
         registry.RegisterComponent<TestShopScreen>("TestShopScreen");
         registry.RegisterComponent<TestInfoPopup>("TestInfoPopup");

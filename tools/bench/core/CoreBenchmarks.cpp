@@ -38,7 +38,8 @@ BENCHMARK(FrameOverTenThousandComponents)->Unit(benchmark::kMicrosecond);
 
 // A scene file of 2,000 objects (200 parents of 9 children), each with a transform and a component.
 void LoadSceneOfTwoThousandObjects(benchmark::State& state) {
-    engine::TypeRegistry::Instance().RegisterComponent<Spinner>("Spinner");
+    engine::Engine engine;
+    engine::TypeRegistry::Current().RegisterComponent<Spinner>("Spinner");
     std::string path = (std::filesystem::temp_directory_path() / "clamber-bench-scene.json").string();
     {
         std::ofstream file(path);
@@ -54,7 +55,6 @@ void LoadSceneOfTwoThousandObjects(benchmark::State& state) {
         }
         file << "]}";
     }
-    engine::Engine engine;
     for (auto _ : state) {
         engine::Scene& scene = engine::LoadSceneFile(engine.scenes(), path, "bench");
         scene.Run();

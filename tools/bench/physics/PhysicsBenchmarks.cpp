@@ -46,6 +46,7 @@ public:
         : physics(engine.AddSystem(std::make_unique<engine::PhysicsWorld>())),
           scene(engine.scenes().CreateScene("bench")) {
         engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+        clamber::RegisterMovementTypes();
         engine::LoadLayersFile(std::string(CLAMBER_SOURCE_DIR) + "/assets/layers.json");
         scene.Run();
         std::vector<glm::vec2> loop;
@@ -121,7 +122,6 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
 
 // One controller tick, timed alone, in the game's loop: the rest of its frame runs untimed after it.
 void ControllerTick(benchmark::State& state) {
-    clamber::RegisterMovementTypes();
     Level level;
     level.controller->SetManualRun(true);
     for (int i = 0; i < kWarmUpSteps; ++i) {
@@ -152,7 +152,6 @@ BENCHMARK(ControllerTick)->UseManualTime()->Unit(benchmark::kMicrosecond)->Itera
 // A whole physics step: the controller's tick, the simulation and the step's reports, as the engine runs them
 // inside a fixed step.
 void WholePhysicsStep(benchmark::State& state) {
-    clamber::RegisterMovementTypes();
     Level level;
     level.controller->SetManualRun(true);
     for (int i = 0; i < kWarmUpSteps; ++i) {
@@ -189,7 +188,6 @@ BENCHMARK(WholePhysicsStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Ite
 
 // For scale: a whole headless frame of that level (one fixed step and the frame's passes over its 350 objects).
 void WholeFrame(benchmark::State& state) {
-    clamber::RegisterMovementTypes();
     Level level;
     for (int i = 0; i < kWarmUpSteps; ++i) {
         level.Step();
@@ -209,7 +207,6 @@ public:
 };
 
 void ControllerRayCastsAlone(benchmark::State& state) {
-    clamber::RegisterMovementTypes();
     Level level;
     level.controller->SetManualRun(true);
     for (int i = 0; i < kWarmUpSteps; ++i) {
