@@ -39,7 +39,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "level/camera/CameraTypes.h"
-#include "level/geometry/EdgeSurfaceMesh.h"
+#include "level/geometry/GeometryTypes.h"
 #include "level/geometry/Spline2dController.h"
 #include "level/objects/LevelObjectTypes.h"
 #include "meta/MetaTypes.h"
