@@ -41,10 +41,13 @@ protected:
     Spline2dMeshGenerator& Generator(const std::string& points, const std::string& fields,
                                      const std::string& form = "square") {
         engine::Scene& scene = world.Load(R"({"id": "ground", "components": [
-            {"type": "Spline2dController", "_points": )" + points + R"(},
+            {"type": "Spline2dController", "_points": )" +
+                                          points + R"(},
             {"type": "MeshFilter"}, {"type": "MeshRenderer"},
-            {"type": "Spline2dMeshGenerator", "_meshForm": {"asset": ")" + form + R"("},
-             "_meshRenderer": {"ref": "ground", "component": "MeshRenderer"}, )" + fields + R"(}]})");
+            {"type": "Spline2dMeshGenerator", "_meshForm": {"asset": ")" +
+                                          form + R"("},
+             "_meshRenderer": {"ref": "ground", "component": "MeshRenderer"}, )" +
+                                          fields + R"(}]})");
         object = scene.FindByIdPath("ground");
         return *object->GetComponent<Spline2dMeshGenerator>();
     }
@@ -101,9 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     ModesAndFlags, Spline2dMeshLayoutTest,
     ::testing::Values(
         LayoutCase{"SquareAlongTwoAnchors", Straight(4), R"("_pointsPerSegment": 5)", "square", 5, 5},
-        LayoutCase{"CircleAlongThreeAnchors",
-                   R"([{"Position": [0, 0]}, {"Position": [3, 1]}, {"Position": [6, 0]}])", R"("_scale": 0.5)",
-                   "circle", 9, 9},
+        LayoutCase{"CircleAlongThreeAnchors", R"([{"Position": [0, 0]}, {"Position": [3, 1]}, {"Position": [6, 0]}])",
+                   R"("_scale": 0.5)", "circle", 9, 9},
         LayoutCase{"SamplingOfTwoRaisedToThree", Straight(4), R"("_pointsPerSegment": 2)", "square", 3, 5},
         LayoutCase{"FromStart", Straight(10), R"("_mode": "FromStart", "_fromStartLength": 2)", "square", 2, 5},
         LayoutCase{"FromEnd", Straight(10), R"("_mode": "FromEnd", "_fromEndLength": 2)", "circle", 2, 9},
@@ -135,7 +137,8 @@ TEST_F(Spline2dMeshGeneratorTest, InnerRingsBisectTheSegmentsMeetingThere) {
 }
 
 TEST_F(Spline2dMeshGeneratorTest, SpecialModesBuildAStraightPieceOfTheirLengthAtOneEnd) {
-    const Spline2dMesh& start = Generator(Straight(10), R"("_mode": "FromStart", "_fromStartLength": 2)").GeneratedMesh();
+    const Spline2dMesh& start =
+        Generator(Straight(10), R"("_mode": "FromStart", "_fromStartLength": 2)").GeneratedMesh();
     ExpectNear(start.vertices[0], {0, 1, -1}, "starts at the first anchor");
     ExpectNear(start.vertices[5], {2, 1, -1}, "two units along the first segment, not at the spline's end");
     const Spline2dMesh& end = Generator(Straight(10), R"("_mode": "FromEnd", "_fromEndLength": 2)").GeneratedMesh();
@@ -157,9 +160,9 @@ TEST_F(Spline2dMeshGeneratorTest, TextureCoordinatesRunAroundTheOutlineAndAlongT
         float secondU, closingU, firstV, lastV;
     };
     // The square's perimeter is 8, its first side 2; the spline is 4 long.
-    for (const Case& c : {Case{R"("_scale": 3)", 0.25f, 1.0f, 0.0f, 4.0f},
-                          Case{R"("_rescaleUV": true)", 2.0f, 8.0f, 0.0f, 4.0f},
-                          Case{R"("_reverseUv": true)", 0.25f, 1.0f, 4.0f, 0.0f}}) {
+    for (const Case& c :
+         {Case{R"("_scale": 3)", 0.25f, 1.0f, 0.0f, 4.0f}, Case{R"("_rescaleUV": true)", 2.0f, 8.0f, 0.0f, 4.0f},
+          Case{R"("_reverseUv": true)", 0.25f, 1.0f, 4.0f, 0.0f}}) {
         const Spline2dMesh& mesh = Generator(Straight(4), c.fields).GeneratedMesh();
         EXPECT_FLOAT_EQ(mesh.uv[0].x, 0.0f) << c.fields;
         EXPECT_FLOAT_EQ(mesh.uv[1].x, c.secondU) << c.fields;
