@@ -64,7 +64,7 @@ TEST(GeometryLoadErrorTest, FormsWithoutANormalForEveryPointOrWithTooManyPointsA
     };
     GeometryScene world;
     for (const Case& c : cases) {
-        std::string file = ::testing::TempDir() + "form.json";
+        std::string file = TestFolder() + "form.json";
         std::ofstream(file) << c.document;
         try {
             engine::LoadDataAssetFile(file);

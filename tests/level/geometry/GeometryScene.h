@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -20,6 +21,18 @@
 #include "level/geometry/Spline2dController.h"
 
 namespace clamber {
+
+// A folder of the running test's own, so tests run in parallel don't share files; ends with '/'.
+inline std::string TestFolder() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    for (char& c : name) {
+        c = (c == '/') ? '_' : c;
+    }
+    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / name;
+    std::filesystem::create_directories(folder);
+    return folder.string() + "/";
+}
 
 // A headless engine that loads geometry scenes from text, with form assets by address.
 class GeometryScene : public engine::IAssetResolver {
@@ -46,7 +59,7 @@ public:
         return scene;
     }
     engine::Scene& LoadOnly(const std::string& objects) {
-        std::string file = ::testing::TempDir() + "scene.json";
+        std::string file = TestFolder() + "scene.json";
         std::ofstream(file) << "{\"objects\": [" << objects << "]}";
         struct Remove {
             std::string file;

@@ -39,7 +39,7 @@ TEST(Spline2dObjectPlacerTest, RaysLeaveAlongMinusXTurnedClockwiseAndStopAtTheOu
 class Spline2dObjectPlacerSceneTest : public ::testing::Test {
 protected:
     Spline2dObjectPlacerSceneTest() {
-        std::string file = ::testing::TempDir() + "stone.json";
+        std::string file = TestFolder() + "stone.json";
         std::ofstream(file) << R"({"id": "stone"})";
         world.assets["stone"] = engine::SceneTemplate::Load(file);
         std::remove(file.c_str());
