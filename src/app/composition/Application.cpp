@@ -27,7 +27,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/Text.h"
 #include "level/camera/CameraTypes.h"
-#include "level/geometry/EdgeSurfaceMesh.h"
+#include "level/geometry/GeometryTypes.h"
 #include "level/geometry/Spline2dController.h"
 #include "level/objects/LevelObjectTypes.h"
 #include "meta/MetaTypes.h"

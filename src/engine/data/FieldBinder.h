@@ -68,6 +68,10 @@ public:
     virtual void ObjectReference(GameObject*& target) = 0;
     virtual void ComponentReference(Component*& target, const ReferenceType<Component>& type) = 0;
     virtual void AssetReference(std::shared_ptr<Asset>& target, const ReferenceType<Asset>& type) = 0;
+
+    // Refuses the data being loaded, naming the field being bound: for values a type can't work with even
+    // though their kind is right (a spline of one point).
+    [[noreturn]] virtual void Fail(const std::string& problem) const = 0;
 };
 
 template <class T>

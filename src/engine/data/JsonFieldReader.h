@@ -51,7 +51,7 @@ public:
     void ComponentReference(Component*& target, const ReferenceType<Component>& type) override;
     void AssetReference(std::shared_ptr<Asset>& target, const ReferenceType<Asset>& type) override;
 
-    [[noreturn]] void Fail(const std::string& problem) const;
+    [[noreturn]] void Fail(const std::string& problem) const override;
     // The value of the field being bound, for shapes no Value() covers.
     const nlohmann::json& Current() const { return *_frames.back().node; }
     // A number that fits a float; anything else fails naming the field.

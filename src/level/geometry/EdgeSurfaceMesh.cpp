@@ -7,7 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldBinder.h"
-#include "engine/data/TypeRegistry.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/MeshFilter.h"
 
@@ -78,12 +77,6 @@ engine::Mesh EdgeSurfaceMesh::BuildBand(const std::vector<glm::vec2>& points, fl
         mesh.triangles.insert(mesh.triangles.end(), {a, a + 1, a + 2, a + 1, a + 3, a + 2});
     }
     return mesh;
-}
-
-void RegisterGeometryTypes() {
-    engine::TypeRegistry::Current()
-        .RegisterComponent<EdgeSurfaceMesh>()
-        .Needs<engine::EdgeCollider2D, engine::MeshFilter>();
 }
 
 }  // namespace clamber

@@ -40,6 +40,4 @@ private:
     std::vector<glm::vec2> _builtFrom;
 };
 
-void RegisterGeometryTypes();
-
 }  // namespace clamber

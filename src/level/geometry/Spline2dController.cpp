@@ -1,5 +1,6 @@
 #include "level/geometry/Spline2dController.h"
 
+#include <cmath>
 #include <string>
 
 #include <glm/geometric.hpp>
@@ -18,11 +19,40 @@ glm::vec2 Normalize(glm::vec2 v) {
     return length > 1e-5f ? v / length : glm::vec2(0.0f);
 }
 
+bool WithinLevel(glm::vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::abs(v.x) <= Spline2dController::kMaxCoordinate &&
+           std::abs(v.y) <= Spline2dController::kMaxCoordinate;
+}
+
 }  // namespace
 
 void Spline2dController::Bind(engine::FieldBinder& binder) {
-    binder.Field("_points", _points);
+    if (binder.BeginField("_points")) {
+        engine::BindValue(binder, _points);
+        if (std::string problem = Problem(); binder.loading() && !problem.empty()) {
+            binder.Fail(problem);
+        }
+        binder.EndField();
+    }
     binder.Field("_tangentScale", _tangentScale);
+}
+
+std::string Spline2dController::Problem() const {
+    if (_points.size() < 2) {
+        return "a spline needs at least 2 points, found " + std::to_string(_points.size());
+    }
+    for (size_t i = 0; i < _points.size(); ++i) {
+        const Spline2dPoint& point = _points[i];
+        const char* broken = !WithinLevel(point.Position)                        ? "Position"
+                             : !WithinLevel(point.Position + point.LeftTangent)  ? "LeftTangent"
+                             : !WithinLevel(point.Position + point.RightTangent) ? "RightTangent"
+                                                                                 : nullptr;
+        if (broken != nullptr) {
+            return "point " + std::to_string(i) + ": " + broken + " reaches beyond " +
+                   std::to_string(static_cast<int>(kMaxCoordinate)) + " units or is not a number";
+        }
+    }
+    return {};
 }
 
 Spline2dPoint& Spline2dController::At(int index) {
@@ -121,7 +151,8 @@ void Spline2dController::SmoothTangents() {
 }
 
 void RegisterSplineTypes() {
-    engine::TypeRegistry::Current().RegisterComponent<Spline2dController>();
+    // A spline without points is a broken level, never an empty one.
+    engine::TypeRegistry::Current().RegisterComponent<Spline2dController>().NeedsField("_points");
 }
 
 }  // namespace clamber

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -51,6 +52,13 @@ public:
     // neighbours, each as long as `_tangentScale` times the distance to its neighbour; end handles point
     // along the end segments.
     void SmoothTangents();
+
+    // Empty when the spline can be sampled into finite geometry, else what is wrong with it: fewer than two
+    // anchors, or an anchor or handle end that isn't a finite number within kMaxCoordinate.
+    std::string Problem() const;
+
+    // Units from the controller's origin; far beyond any level, near enough that lengths stay finite.
+    static constexpr float kMaxCoordinate = 1e6f;
 
 private:
     Spline2dPoint& At(int index);

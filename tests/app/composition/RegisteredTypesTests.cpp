@@ -19,7 +19,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "level/camera/CameraTypes.h"
-#include "level/geometry/EdgeSurfaceMesh.h"
+#include "level/geometry/GeometryTypes.h"
 #include "level/geometry/Spline2dController.h"
 #include "level/objects/LevelObjectTypes.h"
 #include "meta/MetaTypes.h"
@@ -57,7 +57,10 @@ const std::vector<LibraryFixtures>& Libraries() {
          RegisterMovementTypes,
          {"tests/fixtures/types/movement.json", "tests/fixtures/types/movement_params.json",
           "tests/fixtures/types/layer_mask.json"}},
-        {"Geometry", RegisterGeometryTypes, {"tests/fixtures/types/geometry.json"}},
+        {"Geometry",
+         RegisterGeometryTypes,
+         {"tests/fixtures/types/geometry.json", "tests/fixtures/types/circle_form.json",
+          "tests/fixtures/types/custom_form.json"}},
         {"Spline", RegisterSplineTypes, {"tests/fixtures/types/geometry.json"}},
         {"Camera",
          RegisterCameraTypes,

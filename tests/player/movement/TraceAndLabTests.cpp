@@ -8,7 +8,7 @@
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderTypes.h"
-#include "level/geometry/EdgeSurfaceMesh.h"
+#include "level/geometry/GeometryTypes.h"
 #include "player/movement/MovementLabDriver.h"
 #include "player/movement/MovementTrace.h"
 

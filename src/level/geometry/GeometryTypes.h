@@ -1,0 +1,8 @@
+#pragma once
+
+namespace clamber {
+
+// Registers the components and forms that generate a level's ground from its splines.
+void RegisterGeometryTypes();
+
+}  // namespace clamber
