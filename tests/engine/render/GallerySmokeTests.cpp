@@ -20,6 +20,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Window.h"
+#include "support/OffscreenEngine.h"
 #include "support/Pixels.h"
 
 namespace engine {
@@ -33,17 +34,14 @@ using clamber::testing::Split;
 class GallerySmokeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterRenderTypes();
-        RegisterAnimTypes();
-        RegisterAudioTypes();
+        RegisterEngineTypes();
         LoadLayersFile(AssetsFolder() + "layers.json");
-        _window = &_engine.AddSystem(std::make_unique<Window>(WindowOptions{"gallery", {1920, 1080}, true, false}));
-        _engine.AddSystem(std::make_unique<AudioSystem>());
-        _engine.AddSystem(std::make_unique<AnimatorSystem>());
-        _engine.AddSystem(std::make_unique<TweenSystem>());
-        _render = &_engine.AddSystem(std::make_unique<RenderSystem>(*_window));
-        _scene = &LoadSceneFile(_engine.scenes(), _catalogue.catalogue().Find("scenes/dev/render_gallery")->file,
-                                "gallery", &_catalogue);
+        AssembledEngine parts = AssembleEngine(_engine, clamber::testing::OffscreenOptions("gallery"));
+        _window = parts.window;
+        _render = parts.render;
+        _catalogue = parts.content;
+        _scene = &LoadSceneFile(_engine.scenes(), _catalogue->catalogue().Find("scenes/dev/render_gallery")->file,
+                                "gallery", _catalogue);
         _scene->Run();
     }
 
@@ -70,7 +68,7 @@ protected:
 
     // The game's own catalogue, so the gallery is tested exactly as the game loads it.
     Engine _engine;
-    ContentSystem _catalogue{Catalogue::LoadFile(std::string(CLAMBER_SOURCE_DIR) + "/assets/catalogue.json")};
+    ContentSystem* _catalogue = nullptr;
     Window* _window = nullptr;
     RenderSystem* _render = nullptr;
     Scene* _scene = nullptr;

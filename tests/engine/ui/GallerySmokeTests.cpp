@@ -20,6 +20,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiGallery.h"
 #include "engine/ui/UiTypes.h"
+#include "support/OffscreenEngine.h"
 #include "support/Pixels.h"
 
 namespace engine {
@@ -33,19 +34,18 @@ using clamber::testing::Split;
 class UiGallerySmokeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterRenderTypes();
-        RegisterUiTypes();
+        RegisterEngineTypes();
         LoadLayersFile(AssetsFolder() + "layers.json");
         Localization::Current().LoadTerms(AssetsFolder() + "localization/terms.csv");
         Localization::Current().SetCurrentLanguage("English");
         Display::Current().SetSize({1920, 1080});
         Text::SetDefaultFont(Font::LoadFile(AssetsFolder() + "fonts/Inter-SemiBold.otf"));
-        _window = &_engine.AddSystem(std::make_unique<Window>(WindowOptions{"ui gallery", {1920, 1080}, true, false}));
-        _engine.AddSystem(std::make_unique<EventSystem>());
-        _render = &_engine.AddSystem(std::make_unique<RenderSystem>(*_window));
-        CanvasRenderer::Install(*_render);
-        _scene = &LoadSceneFile(_engine.scenes(), _catalogue.catalogue().Find("scenes/dev/ui_gallery")->file, "gallery",
-                                &_catalogue);
+        AssembledEngine parts = AssembleEngine(_engine, clamber::testing::OffscreenOptions("ui gallery"));
+        _window = parts.window;
+        _render = parts.render;
+        _catalogue = parts.content;
+        _scene = &LoadSceneFile(_engine.scenes(), _catalogue->catalogue().Find("scenes/dev/ui_gallery")->file,
+                                "gallery", _catalogue);
         _scene->Run();
         Frames(1);
     }
@@ -99,7 +99,7 @@ protected:
 
     // The game's own catalogue, so the gallery is tested exactly as the game loads it.
     Engine _engine;
-    ContentSystem _catalogue{Catalogue::LoadFile(std::string(CLAMBER_SOURCE_DIR) + "/assets/catalogue.json")};
+    ContentSystem* _catalogue = nullptr;
     Window* _window = nullptr;
     RenderSystem* _render = nullptr;
     Scene* _scene = nullptr;

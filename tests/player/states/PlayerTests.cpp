@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayerStateDoubles.h"
-#include "engine/content/Catalogue.h"
+#include "app/composition/Application.h"
+#include "engine/assembly/EngineAssembly.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -52,16 +53,12 @@ protected:
 
     PlayerTest() {
         engine::LoadLayersFile(SourcePath("assets/layers.json"));
-        engine::RegisterPhysicsTypes();
-        engine::RegisterUiTypes();
-        RegisterMovementTypes();
-        RegisterTouchInputTypes();
-        RegisterCameraTypes();
-        RegisterLevelObjectTypes();
-        RegisterPlayerTypes();
+        engine::EngineOptions options;
+        options.catalogue = SourcePath("assets/catalogue.json");
+        engine::AssembledEngine parts = AssembleGame(engine, options);
         engine::TypeRegistry::Current().RegisterComponent<RecordingGraphics>();
         scene = &engine::LoadSceneFile(engine.scenes(), SourcePath("tests/player/states/player_scene.json"), "player",
-                                       &content);
+                                       parts.content);
         scene->Run();
         engine::ContainerBuilder builder;
         InstallLevelServices(builder);
@@ -99,8 +96,6 @@ protected:
     }
 
     engine::Engine engine;
-    engine::PhysicsWorld& physics = engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
-    engine::ContentSystem content{engine::Catalogue::LoadFile(SourcePath("assets/catalogue.json"))};
     engine::Scene* scene = nullptr;
     std::shared_ptr<engine::Container> container;
     Player* player = nullptr;

@@ -12,19 +12,13 @@
 
 #include "app/composition/Application.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorSystem.h"
-#include "engine/anim/TweenSystem.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/content/Catalogue.h"
+#include "engine/assembly/EngineAssembly.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
-#include "engine/di/ContainerTicker.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/tasks/Scheduler.h"
-#include "engine/ui/EventSystem.h"
 #include "player/Player.h"
 #include "player/TouchPanel.h"
 #include "player/graphics/EarShake.h"
@@ -57,16 +51,11 @@ public:
     Lab() {
         engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
         engine::LoadLayersFile(SourcePath("assets/layers.json"));
-        clamber::RegisterGameTypes();
-        engine.AddSystem(std::make_unique<engine::ContainerTicker>());
-        engine.AddSystem(std::make_unique<engine::Scheduler>());
-        engine.AddSystem(std::make_unique<engine::EventSystem>());
-        physics = &engine.AddSystem(std::make_unique<engine::PhysicsWorld>());
-        engine.AddSystem(std::make_unique<engine::AudioSystem>(false));
-        engine.AddSystem(std::make_unique<engine::AnimatorSystem>());
-        engine.AddSystem(std::make_unique<engine::TweenSystem>());
-        content = &engine.AddSystem(
-            std::make_unique<engine::ContentSystem>(engine::Catalogue::LoadFile(SourcePath("assets/catalogue.json"))));
+        engine::EngineOptions options;
+        options.catalogue = SourcePath("assets/catalogue.json");
+        engine::AssembledEngine parts = clamber::AssembleGame(engine, options);
+        physics = parts.physics;
+        content = parts.content;
         engine::Scene& scene =
             engine::LoadSceneFile(engine.scenes(), SourcePath("assets/scenes/dev/character_lab.json"), "lab", content);
         scene.Run();
