@@ -89,20 +89,11 @@ void Spline2dMeshGenerator::Awake() {
 
 void Spline2dMeshGenerator::OnEnable() {
     _spline2dController = gameObject().GetComponent<Spline2dController>();
-    if (_spline2dController == nullptr) {
-        return;
-    }
-    // Moving a single anchor leaves the mesh as it is: edits end with a smoothing of the whole spline.
-    _splineSubscriptions.push_back(_spline2dController->OnPointUpdated().Subscribe([](const int&) {}));
-    _splineSubscriptions.push_back(
-        _spline2dController->OnAllPointsUpdated().Subscribe([this](const engine::Unit&) { Rebuild(); }));
+    _splineUpdates.Follow(_spline2dController, [this] { Rebuild(); });
 }
 
 void Spline2dMeshGenerator::OnDisable() {
-    for (engine::Disposable& subscription : _splineSubscriptions) {
-        subscription.Dispose();
-    }
-    _splineSubscriptions.clear();
+    _splineUpdates.Stop();
 }
 
 void Spline2dMeshGenerator::OnDestroy() {

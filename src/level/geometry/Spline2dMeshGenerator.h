@@ -15,6 +15,7 @@
 #include "engine/render/Mesh.h"
 #include "level/geometry/Spline2dMesh.h"
 #include "level/geometry/Spline2dPoint.h"
+#include "level/geometry/SplineUpdates.h"
 
 namespace engine {
 class MeshFilter;
@@ -78,7 +79,7 @@ private:
 
     Spline2dController* _spline2dController = nullptr;
     engine::Disposable _subscription;
-    std::vector<engine::Disposable> _splineSubscriptions;
+    SplineUpdates _splineUpdates;
     Spline2dMesh _generated;
 };
 

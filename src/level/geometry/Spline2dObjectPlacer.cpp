@@ -57,18 +57,11 @@ void Spline2dObjectPlacer::Bind(engine::FieldBinder& binder) {
 
 void Spline2dObjectPlacer::OnEnable() {
     _spline2dController = gameObject().GetComponent<Spline2dController>();
-    if (_spline2dController == nullptr) {
-        return;
-    }
-    _splineSubscriptions.push_back(
-        _spline2dController->OnAllPointsUpdated().Subscribe([this](const engine::Unit&) { OnSettingsChanged(); }));
+    _splineUpdates.Follow(_spline2dController, [this] { OnSettingsChanged(); });
 }
 
 void Spline2dObjectPlacer::OnDisable() {
-    for (engine::Disposable& subscription : _splineSubscriptions) {
-        subscription.Dispose();
-    }
-    _splineSubscriptions.clear();
+    _splineUpdates.Stop();
 }
 
 void Spline2dObjectPlacer::OnSettingsChanged() {

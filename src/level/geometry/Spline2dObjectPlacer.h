@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/reactive/Disposable.h"
 #include "level/geometry/SpawnEntry.h"
+#include "level/geometry/SplineUpdates.h"
 
 namespace clamber {
 
@@ -59,7 +60,7 @@ private:
     bool _updateNeeded = false;
 
     Spline2dController* _spline2dController = nullptr;
-    std::vector<engine::Disposable> _splineSubscriptions;
+    SplineUpdates _splineUpdates;
 };
 
 }  // namespace clamber

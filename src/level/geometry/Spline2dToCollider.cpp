@@ -31,19 +31,11 @@ void Spline2dToCollider::Awake() {
 
 void Spline2dToCollider::OnEnable() {
     _spline2dController = gameObject().GetComponent<Spline2dController>();
-    if (_spline2dController == nullptr) {
-        return;
-    }
-    _splineSubscriptions.push_back(_spline2dController->OnPointUpdated().Subscribe([](const int&) {}));
-    _splineSubscriptions.push_back(
-        _spline2dController->OnAllPointsUpdated().Subscribe([this](const engine::Unit&) { Rebuild(); }));
+    _splineUpdates.Follow(_spline2dController, [this] { Rebuild(); });
 }
 
 void Spline2dToCollider::OnDisable() {
-    for (engine::Disposable& subscription : _splineSubscriptions) {
-        subscription.Dispose();
-    }
-    _splineSubscriptions.clear();
+    _splineUpdates.Stop();
 }
 
 void Spline2dToCollider::Rebuild() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/reactive/Disposable.h"
+#include "level/geometry/SplineUpdates.h"
 
 namespace engine {
 class EdgeCollider2D;
@@ -32,7 +33,7 @@ private:
     engine::EdgeCollider2D* _edgeCollider = nullptr;
     int32_t _pointsPerSegment = 10;
     Spline2dController* _spline2dController = nullptr;
-    std::vector<engine::Disposable> _splineSubscriptions;
+    SplineUpdates _splineUpdates;
 };
 
 }  // namespace clamber
