@@ -49,9 +49,14 @@ uint32_t LevelCamera::BoundsMask() const {
     return _boundsLayerMask ? _boundsLayerMask->Mask() : 0u;
 }
 
+engine::Transform* LevelCamera::target() const {
+    engine::GameObject* object = _target.get();
+    return object != nullptr ? &object->transform() : nullptr;
+}
+
 void LevelCamera::FollowTarget(engine::Transform* target, bool instantFollow) {
     _disposable.Dispose();
-    _target = target;
+    _target = target != nullptr ? &target->gameObject() : nullptr;
     if (target == nullptr) {
         return;
     }
@@ -92,7 +97,7 @@ void LevelCamera::SetNormalOffsetMode() {
 }
 
 void LevelCamera::LateUpdate() {
-    if (_target == nullptr) {
+    if (!_target) {
         return;
     }
     float deltaTime = engine::Time::deltaTime();
@@ -106,7 +111,7 @@ void LevelCamera::LateUpdate() {
 
 void LevelCamera::UpdateNormalOffset(float t, float deltaTime) {
     const LevelCameraParams& params = Params();
-    glm::vec2 f = Xy(_target->position());
+    glm::vec2 f = Xy(_target->transform().position());
     glm::vec2 goal(f.x, f.y + params.VerticalOffset());
     glm::vec2 follow = Xy(_followPosition) + (goal - Xy(_followPosition)) * t;
     _followPosition.x = follow.x;
@@ -147,7 +152,7 @@ void LevelCamera::UpdateNormalOffset(float t, float deltaTime) {
 
 void LevelCamera::UpdateSplineFollow(float t) {
     const LevelCameraParams& params = Params();
-    glm::vec2 p = NearestTrackPoint(Xy(_target->position()));
+    glm::vec2 p = NearestTrackPoint(Xy(_target->transform().position()));
     _splineTargetPosition = p;
     glm::vec2 follow = Xy(_splineFollowPosition) + (p - Xy(_splineFollowPosition)) * t;
     _splineFollowPosition = {follow, params.ZPosition()};

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/reactive/Disposable.h"
 #include "level/camera/LevelCameraParams.h"
 
@@ -47,7 +48,8 @@ public:
     void SetBoundsLayerMask(std::shared_ptr<ScriptableLayerMask> mask) { _boundsLayerMask = std::move(mask); }
 
     Mode mode() const { return _mode; }
-    engine::Transform* target() const { return _target; }
+    // The followed transform; null once its object is destroyed.
+    engine::Transform* target() const;
     glm::vec3 followPosition() const { return _followPosition; }
     glm::vec3 splineFollowPosition() const { return _splineFollowPosition; }
     glm::vec2 splineTargetPosition() const { return _splineTargetPosition; }
@@ -68,7 +70,7 @@ private:
     engine::Camera* _camera = nullptr;
     std::shared_ptr<LevelCameraParams> _params;
     std::shared_ptr<ScriptableLayerMask> _boundsLayerMask;
-    engine::Transform* _target = nullptr;
+    engine::Ref<engine::GameObject> _target;  // the followed object: the camera stops when it goes
     glm::vec3 _followPosition{0.0f};
     glm::vec3 _splineFollowPosition{0.0f};
     std::vector<glm::vec2> _splineFollow;
