@@ -157,7 +157,10 @@ protected:
         point.MarkUsed();
     }
 
-    const std::filesystem::path dataFolder = std::filesystem::path(::testing::TempDir()) / "clamber_main_game_mode";
+    // One folder per test: ctest runs the tests of this file side by side.
+    const std::filesystem::path dataFolder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("clamber_main_game_mode_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     engine::Engine engine;
     engine::AssembledEngine parts;
     std::shared_ptr<BinarySerializer> serializer;
