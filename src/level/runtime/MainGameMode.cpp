@@ -89,6 +89,9 @@ void MainGameMode::Initialize() {
     if (_resolver == nullptr) {
         throw engine::GameError("MainGameMode " + gameObject().name() + " was not injected before its initialisation");
     }
+    if (_player != nullptr) {
+        throw engine::GameError("MainGameMode " + gameObject().name() + " is initialised twice");
+    }
     RegisterObjects();
     InjectObjects();
     _levelCamera->FollowTarget(&_player->PlayerTransform(), true);
@@ -235,9 +238,10 @@ void MainGameMode::ConfirmCheckpoint() {
     Save();
 }
 
+// Written before the state says so: a failed write throws and leaves the checkpoint unconfirmed.
 void MainGameMode::Save() {
-    _checkPointState.SetValue(ECheckPointState::Confirmed);
     _levelSaveService->Save(SaveName(), *_saveData);
+    _checkPointState.SetValue(ECheckPointState::Confirmed);
     Load();
 }
 

@@ -91,7 +91,7 @@ protected:
         parts = AssembleGame(engine, options);
         engine::TypeRegistry::Current().RegisterComponent<SilentGraphics>();
         serializer = std::make_shared<BinarySerializer>(dataFolder);
-        LoadLevel();
+        ExpectInitialized(LoadLevel());
     }
     ~MainGameModeTest() override {
         UnloadLevel();
@@ -99,9 +99,8 @@ protected:
         std::filesystem::remove_all(dataFolder);
     }
 
-    void LoadLevel() {
-        scene = &engine::LoadSceneFile(engine.scenes(), SourcePath("tests/level/runtime/level_scene.json"), "level",
-                                       parts.content);
+    engine::Task<> LoadLevel(const char* file = "tests/level/runtime/level_scene.json") {
+        scene = &engine::LoadSceneFile(engine.scenes(), SourcePath(file), "level", parts.content);
         scene->Run();
         engine::ContainerBuilder builder;
         InstallLevelServices(builder);
@@ -115,8 +114,19 @@ protected:
         engine::InjectGameObject(*container, mode->gameObject());
         wins = mode->OnWin().Subscribe([this](const engine::Unit&) { ++winCount; });
         losses = mode->OnLose().Subscribe([this](const engine::Unit&) { ++loseCount; });
-        engine::Task<> initialized = mode->InitializeAsync();
+        return mode->InitializeAsync();
+    }
+    static void ExpectInitialized(const engine::Task<>& initialized) {
         EXPECT_TRUE(initialized.IsCompleted() && !initialized.IsFaulted()) << "initialisation awaits nothing";
+    }
+    // The message of the error a finished task failed with.
+    static std::string ErrorOf(engine::Task<>& task) {
+        try {
+            task.Result();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "(no error)";
     }
     void UnloadLevel() {
         wins.Dispose();
@@ -126,7 +136,7 @@ protected:
     }
     void ReloadLevel() {
         UnloadLevel();
-        LoadLevel();
+        ExpectInitialized(LoadLevel());
     }
 
     template <class T>
@@ -183,6 +193,17 @@ TEST_F(MainGameModeTest, ARunWaitsForTheFirstTouchThenTimesItself) {
     EXPECT_FALSE(mode->HintAvailable().Value());
     Step(60);
     EXPECT_NEAR(Timer(), 1.0f, 1e-3f);
+}
+
+TEST_F(MainGameModeTest, AFailedSetUpFailsTheInitialisationTask) {
+    engine::Task<> again = mode->InitializeAsync();
+    ASSERT_TRUE(again.IsFaulted());
+    EXPECT_EQ(ErrorOf(again), "MainGameMode game is initialised twice");
+
+    UnloadLevel();
+    engine::Task<> withoutPlayer = LoadLevel("tests/fixtures/types/level_runtime.json");
+    ASSERT_TRUE(withoutPlayer.IsFaulted());
+    EXPECT_EQ(ErrorOf(withoutPlayer), "MainGameMode game found no player in the level");
 }
 
 TEST_F(MainGameModeTest, AReachedFinishWinsAfterTwoAndAHalfSecondsOfRealTime) {
