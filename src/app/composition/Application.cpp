@@ -30,6 +30,7 @@
 #include "level/geometry/GeometryTypes.h"
 #include "level/geometry/Spline2dController.h"
 #include "level/objects/LevelObjectTypes.h"
+#include "level/runtime/LevelRuntimeTypes.h"
 #include "meta/MetaTypes.h"
 #include "player/CharacterEffectTypes.h"
 #include "player/PlayerTypes.h"
@@ -114,6 +115,7 @@ void RegisterGameTypes() {
     RegisterCharacterEffectTypes();
     RegisterPlayerGraphicsTypes();
     RegisterPlayerTypes();
+    RegisterLevelRuntimeTypes();
     RegisterSceneTypes();
     RegisterUiFrameworkTypes();
 }

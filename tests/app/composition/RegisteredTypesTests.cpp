@@ -22,6 +22,7 @@
 #include "level/geometry/GeometryTypes.h"
 #include "level/geometry/Spline2dController.h"
 #include "level/objects/LevelObjectTypes.h"
+#include "level/runtime/LevelRuntimeTypes.h"
 #include "meta/MetaTypes.h"
 #include "player/CharacterEffectTypes.h"
 #include "player/PlayerTypes.h"
@@ -84,6 +85,7 @@ const std::vector<LibraryFixtures>& Libraries() {
         {"Player",
          RegisterPlayerTypes,
          {"tests/fixtures/types/player.json", "tests/fixtures/types/player_parameters.json"}},
+        {"LevelRuntime", RegisterLevelRuntimeTypes, {"tests/fixtures/types/level_runtime.json"}},
         {"Scenes", RegisterSceneTypes, {"tests/fixtures/screens/room.json"}},
         {"UiFramework",
          RegisterUiFrameworkTypes,

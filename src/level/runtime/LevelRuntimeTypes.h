@@ -1,0 +1,8 @@
+#pragma once
+
+namespace clamber {
+
+// Registers MainGameMode, LevelObjectId and LevelObjectIdManager for scene files.
+void RegisterLevelRuntimeTypes();
+
+}  // namespace clamber
