@@ -9,6 +9,7 @@
 
 #include "app/composition/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace clamber {
@@ -146,6 +147,22 @@ TEST(ApplicationTest, TheSameSceneSeedAndInputGiveTheSameTrace) {
         ASSERT_NE(first.find("\"step\":"), std::string::npos) << "the run traced nothing";
         ExpectSameTrace(first, second, seed ? "seeded" : "unseeded");
     }
+}
+
+// A run that names no seed starts from the default one, not from where an earlier run in the process left the
+// generator.
+TEST(ApplicationTest, ARunThatNamesNoSeedStartsFromTheDefaultSeed) {
+    CommandLine line;
+    line.headless = true;
+    line.frames = 2;
+    line.scene = "scenes/dev/movement_lab";
+    float after[2] = {};
+    for (float& draw : after) {
+        std::ostringstream errors;
+        ASSERT_EQ(RunApplication(line, errors), 0) << errors.str();
+        draw = engine::Random::value();
+    }
+    EXPECT_EQ(after[0], after[1]) << "the second run went on from the first run's generator";
 }
 
 // A run recorded while it plays a script replays, from the recording alone, to the same trace.
