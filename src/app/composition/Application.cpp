@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InputRecorder.h"
 #include "engine/core/InputScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -101,6 +102,13 @@ void CheckTraceTarget(const std::string& name, const std::string& scene) {
     throw engine::GameError("--trace " + name + ": no object of that name in " + scene);
 }
 
+// The opening comments of a recording: how to play it back.
+std::string RecordingHeader(const CommandLine& line, const std::string& scene, uint32_t seed) {
+    return "Input of a clamber run, replayed by:\n  clamber --headless --scene " + scene + " --seed " +
+           std::to_string(seed) + " --input " + line.record +
+           " --frames N\nwith N the frames counted on the last line.";
+}
+
 }  // namespace
 
 void RegisterGameTypes() {
@@ -125,7 +133,7 @@ engine::AssembledEngine AssembleGame(engine::Engine& engine, const engine::Engin
     return engine::AssembleEngine(engine, options);
 }
 
-int RunApplication(const CommandLine& line, std::ostream& errors) {
+int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& trace) {
     try {
         // First, so that every run's log says which copy of the assets it read.
         AssetsFolder found = FindAssetsFolder();
@@ -134,10 +142,18 @@ int RunApplication(const CommandLine& line, std::ostream& errors) {
         if (!line.screenshot.empty()) {
             CheckScreenshotFile(line.screenshot);
         }
-        engine::Engine engine;
-        if (line.seed) {
-            engine::Random::InitState(*line.seed);
+        if (!line.record.empty()) {
+            try {
+                engine::InputRecorder::CheckPath(line.record);
+            } catch (const engine::GameError& error) {
+                throw engine::GameError(std::string("--record ") + error.what());
+            }
         }
+        const std::string scene = line.scene.empty() ? kDefaultScene : line.scene;
+        engine::Engine engine;
+        // Seeded on every run, so that a second run in one process repeats the first.
+        const uint32_t seed = line.seed.value_or(engine::Random::kDefaultSeed);
+        engine::Random::InitState(seed);
         if (!line.dataDir.empty()) {
             engine::DataFolder::SetOverride(line.dataDir);
         }
@@ -153,12 +169,16 @@ int RunApplication(const CommandLine& line, std::ostream& errors) {
             options.window.size = kOffscreenSize;
         }
         options.inputScript = line.input;
+        options.recordInput = line.record;
+        if (!line.record.empty()) {
+            options.recordHeader = RecordingHeader(line, scene, seed);
+        }
         options.audioDevice = !offscreen;
         options.catalogue = assets + "/catalogue.json";
         if (!line.trace.empty()) {
             // Traces go to stdout, one JSON line per step; the log stays on stderr.
             options.afterPhysics = [&](engine::Engine& traced) {
-                traced.AddSystem(std::make_unique<MovementTrace>(line.trace, std::cout));
+                traced.AddSystem(std::make_unique<MovementTrace>(line.trace, trace));
             };
         }
         engine::AssembledEngine assembled = AssembleGame(engine, options);
@@ -166,7 +186,6 @@ int RunApplication(const CommandLine& line, std::ostream& errors) {
         engine::RenderSystem* render = assembled.render;
         engine::ContentSystem& content = *assembled.content;
         InstallTextDefaults(content, render);
-        const std::string scene = line.scene.empty() ? kDefaultScene : line.scene;
         content.LoadScene(scene);
         if (!line.trace.empty()) {
             CheckTraceTarget(line.trace, scene);
@@ -176,12 +195,19 @@ int RunApplication(const CommandLine& line, std::ostream& errors) {
             if (line.frames >= 0) {
                 engine.AddSystem(std::make_unique<FrameLimit>(line.frames));
             }
-            engine::RunWindowLoop(engine, *window);
+            // A recording is made on the headless clock, so that its replay repeats every step.
+            engine::RunWindowLoop(engine, *window, !line.record.empty());
+            if (assembled.recorder != nullptr) {
+                assembled.recorder->Finish();
+            }
             return 0;
         }
         int64_t frames = line.frames >= 0 ? line.frames : kDefaultHeadlessFrames;
         for (int64_t i = 0; i < frames && !engine.quitRequested(); ++i) {
             engine.RunFrame(engine::Time::kFixedDeltaTime);
+        }
+        if (assembled.recorder != nullptr) {
+            assembled.recorder->Finish();
         }
         if (!line.screenshot.empty()) {
             render->SaveScreenshot(line.screenshot);

@@ -8,7 +8,7 @@ namespace clamber {
 
 const char* CommandLine::Usage() {
     return "usage: clamber [--scene ADDRESS] [--headless] [--frames N] [--screenshot FILE.png]\n"
-           "               [--data-dir DIR] [--seed N] [--input SCRIPT] [--trace NAME]\n";
+           "               [--data-dir DIR] [--seed N] [--input SCRIPT] [--record FILE] [--trace NAME]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -54,6 +54,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.seed = static_cast<uint32_t>(seed);
         } else if (option == "--input") {
             line.input = value();
+        } else if (option == "--record") {
+            line.record = value();
         } else if (option == "--trace") {
             line.trace = value();
         } else if (option == "--help" || option == "-h") {

@@ -17,6 +17,7 @@ struct CommandLine {
     std::string dataDir;           // --data-dir DIR: instead of the per-user data folder
     std::optional<uint32_t> seed;  // --seed N
     std::string input;             // --input SCRIPT
+    std::string record;            // --record FILE: the run's input, as a script that replays it
     std::string trace;             // --trace NAME
     bool help = false;
 

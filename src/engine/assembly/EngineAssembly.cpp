@@ -10,6 +10,7 @@
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
+#include "engine/core/InputRecorder.h"
 #include "engine/core/InputScript.h"
 #include "engine/di/ContainerTicker.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -37,6 +38,11 @@ AssembledEngine AssembleEngine(Engine& engine, const EngineOptions& options) {
         // After the window, which sets the screen's size.
         glm::vec2 centre = glm::vec2(engine.input().screenSize()) * 0.5f;
         engine.AddSystem(std::make_unique<InputScriptPlayer>(InputScript::LoadFile(options.inputScript, centre)));
+    }
+    if (!options.recordInput.empty()) {
+        // After everything that feeds the input, so it hears the whole of each frame's.
+        assembled.recorder =
+            &engine.AddSystem(std::make_unique<InputRecorder>(options.recordInput, options.recordHeader));
     }
     engine.AddSystem(std::make_unique<EventSystem>());
     assembled.physics = &engine.AddSystem(std::make_unique<PhysicsWorld>());

@@ -10,6 +10,7 @@ namespace engine {
 class AudioSystem;
 class ContentSystem;
 class Engine;
+class InputRecorder;
 class PhysicsWorld;
 class RenderSystem;
 
@@ -21,6 +22,10 @@ struct EngineOptions {
     // An input script file played as the frames' input (format in engine/core/InputScript.h); taps without a
     // position land in the middle of the screen.
     std::string inputScript;
+    // A file the frames' input is recorded into as an input script (engine/core/InputRecorder.h), with
+    // `recordHeader`'s lines as its opening comments; empty: no recording.
+    std::string recordInput;
+    std::string recordHeader;
     // Whether sound goes to the device; otherwise the game runs silent.
     bool audioDevice = false;
     // The catalogue.json the content system reads; empty: no content system.
@@ -36,10 +41,12 @@ struct AssembledEngine {
     ContentSystem* content = nullptr;
     PhysicsWorld* physics = nullptr;
     AudioSystem* audio = nullptr;
+    InputRecorder* recorder = nullptr;
 };
 
-// Adds the engine's systems in their frame order: container ticker, scheduler, window, input script, event
-// system, physics world, [afterPhysics], audio, animator, tweens, renderer (with the UI canvases), content.
+// Adds the engine's systems in their frame order: container ticker, scheduler, window, input script, input
+// recorder, event system, physics world, [afterPhysics], audio, animator, tweens, renderer (with the UI
+// canvases), content.
 // The ticker comes first so that the scopes built later find it; the content system last, so that loading a
 // scene finds every other system in place. The engine must have no systems yet.
 AssembledEngine AssembleEngine(Engine& engine, const EngineOptions& options);

@@ -4,6 +4,7 @@ namespace engine {
 
 void Input::BeginFrame() {
     _pointerEvents.clear();
+    _keyEvents.clear();
     _keysDown.fill(false);
     _keysUp.fill(false);
     _pointerDown = false;
@@ -35,6 +36,7 @@ void Input::PushPointer(PointerPhase phase, int32_t id, glm::vec2 position) {
 }
 
 void Input::PushKey(Key key, bool down) {
+    _keyEvents.push_back({key, down});
     size_t i = Index(key);
     if (down && !_keys[i]) {
         _keysDown[i] = true;

@@ -33,10 +33,19 @@ struct PointerEvent {
     glm::vec2 position;
 };
 
+// One key press or release of a frame, in the order it came.
+struct KeyEvent {
+    Key key;
+    bool down;
+};
+
 // What the player did this frame. The platform (window events or an input script) feeds it at the start
 // of the frame; everything else reads it.
 class Input {
 public:
+    // The screen without a window (headless runs): the UI's reference resolution.
+    static constexpr glm::ivec2 kDefaultScreenSize{1920, 1080};
+
     // Called by the engine at the start of each frame: forgets last frame's presses and releases.
     void BeginFrame();
 
@@ -45,6 +54,7 @@ public:
     void SetScreenSize(glm::ivec2 size) { _screenSize = size; }
 
     const std::vector<PointerEvent>& pointerEvents() const { return _pointerEvents; }
+    const std::vector<KeyEvent>& keyEvents() const { return _keyEvents; }
     // The primary pointer (mouse button or first finger): held, pressed this frame, released this frame.
     bool GetPointer() const { return _pointerHeld; }
     bool GetPointerDown() const { return _pointerDown; }
@@ -62,11 +72,12 @@ private:
     static size_t Index(Key key) { return static_cast<size_t>(key); }
 
     std::vector<PointerEvent> _pointerEvents;
+    std::vector<KeyEvent> _keyEvents;
     std::array<bool, static_cast<size_t>(Key::Count)> _keys{};
     std::array<bool, static_cast<size_t>(Key::Count)> _keysDown{};
     std::array<bool, static_cast<size_t>(Key::Count)> _keysUp{};
     glm::vec2 _pointerPosition{0.0f};
-    glm::ivec2 _screenSize{1920, 1080};
+    glm::ivec2 _screenSize = kDefaultScreenSize;
     int32_t _heldPointers = 0;
     bool _pointerHeld = false;
     bool _pointerDown = false;

@@ -113,6 +113,15 @@ bool ParseKeyName(const std::string& name, Key& key) {
     return false;
 }
 
+const char* KeyName(Key key) {
+    for (const auto& [text, value] : kKeyNames) {
+        if (key == value) {
+            return text;
+        }
+    }
+    return "?";
+}
+
 InputScript InputScript::Parse(const std::string& text, const std::string& origin, glm::vec2 screenCentre) {
     InputScript script;
     std::istringstream lines(text);

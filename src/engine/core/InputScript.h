@@ -54,5 +54,7 @@ private:
 };
 
 bool ParseKeyName(const std::string& name, Key& key);
+// The name a script spells the key with.
+const char* KeyName(Key key);
 
 }  // namespace engine

@@ -10,6 +10,9 @@ namespace engine {
 // The engine-wide random generator. Seed it (`--seed`) for a run that repeats exactly.
 class Random {
 public:
+    // The seed of a run that names none (the generator's own default).
+    static constexpr uint32_t kDefaultSeed = 5489u;
+
     static void InitState(uint32_t seed) { Generator().seed(seed); }
     // A float in [0, 1].
     static float value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(Generator()); }
@@ -25,7 +28,7 @@ public:
     static glm::vec2 insideUnitCircle();
 
     static std::mt19937& Generator() {
-        static std::mt19937 generator(5489u);
+        static std::mt19937 generator(kDefaultSeed);
         return generator;
     }
 };

@@ -68,10 +68,11 @@ ContactTracker::ContactTracker() {
 }
 
 void ContactTracker::Add(ColliderRecord& a, ColliderRecord& b, bool trigger, b2Fixture* fixtureA, b2Fixture* fixtureB) {
+    const auto found = static_cast<uint32_t>(_scan.size());
     if (b.serial < a.serial) {
-        _scan.push_back(Overlap{KeyOf(b.serial, a.serial), &b, &a, trigger, fixtureB, fixtureA});
+        _scan.push_back(Overlap{KeyOf(b.serial, a.serial), found, &b, &a, trigger, fixtureB, fixtureA});
     } else {
-        _scan.push_back(Overlap{KeyOf(a.serial, b.serial), &a, &b, trigger, fixtureA, fixtureB});
+        _scan.push_back(Overlap{KeyOf(a.serial, b.serial), found, &a, &b, trigger, fixtureA, fixtureB});
     }
 }
 
@@ -128,7 +129,11 @@ ContactTracker::ContactInfo ContactTracker::Measure(const Overlap& overlap) {
 }
 
 void ContactTracker::EndScan() {
-    std::sort(_scan.begin(), _scan.end(), [](const Overlap& x, const Overlap& y) { return x.key < y.key; });
+    // A pair found more than once (from both sides, or by several fixtures of a collider) keeps the overlap found
+    // first, whatever else the step found: its contact is measured on the same fixtures from run to run.
+    std::sort(_scan.begin(), _scan.end(), [](const Overlap& x, const Overlap& y) {
+        return x.key < y.key || (x.key == y.key && x.found < y.found);
+    });
     _scan.erase(
         std::unique(_scan.begin(), _scan.end(), [](const Overlap& x, const Overlap& y) { return x.key == y.key; }),
         _scan.end());

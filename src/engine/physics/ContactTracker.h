@@ -55,6 +55,7 @@ private:
     // Found by this step's scan; its records and fixtures live until the scan ends.
     struct Overlap {
         uint64_t key;
+        uint32_t found;     // the order the scan found it in
         ColliderRecord* a;  // the lower serial
         ColliderRecord* b;
         bool trigger;

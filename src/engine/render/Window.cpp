@@ -10,6 +10,7 @@
 #include "engine/core/GameError.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Display.h"
 #include "engine/render/GraphicsDevice.h"
@@ -269,7 +270,7 @@ void Window::HandleEvent(const SDL_Event& event, Input& input) {
     }
 }
 
-void RunWindowLoop(Engine& engine, Window& window) {
+void RunWindowLoop(Engine& engine, Window& window, bool virtualClock) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     // With vsync on a 60 Hz display the wait is nearly nothing; the slack keeps it from missing a refresh.
     const double shortest = window.vsync() ? kFrameSeconds - kVsyncSlack : kFrameSeconds;
@@ -284,7 +285,7 @@ void RunWindowLoop(Engine& engine, Window& window) {
             }
         }
         last = SDL_GetPerformanceCounter();
-        engine.RunFrame(static_cast<float>(std::min(elapsed, kLongestFrame)));
+        engine.RunFrame(virtualClock ? Time::kFixedDeltaTime : static_cast<float>(std::min(elapsed, kLongestFrame)));
     }
 }
 

@@ -75,7 +75,9 @@ private:
 };
 
 // Runs frames on real time until the engine is asked to quit, at most 60 a second (vsync paces it where the
-// display allows; otherwise it waits out the rest of each 1/60 s).
-void RunWindowLoop(class Engine& engine, Window& window);
+// display allows; otherwise it waits out the rest of each 1/60 s). With `virtualClock` every frame advances
+// 1/60 s as a headless frame does, whatever it took: a slow frame slows the game instead of catching up, and
+// a headless replay of the frames' input repeats the run step for step (recordings).
+void RunWindowLoop(class Engine& engine, Window& window, bool virtualClock = false);
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/composition/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
 namespace clamber {
@@ -36,6 +40,10 @@ TEST(ApplicationTest, OptionsThatCantWorkFailBeforeTheFirstFrame) {
          "clamber: --screenshot " + scratch + "/none/a.png: the folder \"" + scratch + "/none\" doesn't exist\n"},
         {"screenshot onto a folder", headless([&](CommandLine& l) { l.screenshot = scratch; }),
          "clamber: --screenshot " + scratch + ": is a folder, not a file\n"},
+        {"recording onto a folder", headless([&](CommandLine& l) { l.record = scratch; }),
+         "clamber: --record " + scratch + ": is a folder, not a file to record into\n"},
+        {"recording into a missing folder", headless([&](CommandLine& l) { l.record = scratch + "/none/a.input"; }),
+         "clamber: --record " + scratch + "/none/a.input: the folder \"" + scratch + "/none\" doesn't exist\n"},
         {"trace of nobody", headless([](CommandLine& l) { l.trace = "Nobody"; }),
          "clamber: --trace Nobody: no object of that name in scenes/dev/sample\n"},
     };
@@ -74,6 +82,108 @@ TEST(ApplicationTest, TheCharacterLabPlaysAScriptedRun) {
     for (const engine::LogLine& entry : log.lines()) {
         EXPECT_NE(entry.level, engine::LogLevel::Error) << entry.text;
     }
+}
+
+// The character lab's player traced through a scripted run.
+CommandLine TracedLabRun(const std::string& input) {
+    CommandLine line;
+    line.headless = true;
+    line.frames = 420;
+    line.scene = "scenes/dev/character_lab";
+    line.input = input;
+    line.trace = "Player";
+    return line;
+}
+
+std::string TraceOf(const CommandLine& line) {
+    std::ostringstream trace;
+    std::ostringstream errors;
+    EXPECT_EQ(RunApplication(line, errors, trace), 0) << errors.str();
+    return trace.str();
+}
+
+uint64_t Fnv1a(const std::string& text) {
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        hash = (hash ^ c) * 1099511628211ull;
+    }
+    return hash;
+}
+
+// Where two traces part, for the failure message.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::istringstream left(a);
+    std::istringstream right(b);
+    std::string x;
+    std::string y;
+    for (int line = 1;; ++line) {
+        bool more = static_cast<bool>(std::getline(left, x));
+        if (more != static_cast<bool>(std::getline(right, y))) {
+            return "one trace ends at line " + std::to_string(line);
+        }
+        if (!more) {
+            return "none";
+        }
+        if (x != y) {
+            return "line " + std::to_string(line) + ":\n  " + x + "\n  " + y;
+        }
+    }
+}
+
+void ExpectSameTrace(const std::string& first, const std::string& second, const char* what) {
+    EXPECT_EQ(Fnv1a(first), Fnv1a(second)) << what << ": the traces part at " << FirstDifference(first, second);
+}
+
+const std::string kLabRun = std::string(CLAMBER_SOURCE_DIR) + "/tests/fixtures/player/lab_run.txt";
+
+// Every step of the run repeats in a fresh engine: nothing in it depends on the clock, on addresses or on
+// what an earlier run in the process left behind.
+TEST(ApplicationTest, TheSameSceneSeedAndInputGiveTheSameTrace) {
+    for (std::optional<uint32_t> seed : {std::optional<uint32_t>(), std::optional<uint32_t>(7)}) {
+        CommandLine line = TracedLabRun(kLabRun);
+        line.seed = seed;
+        const std::string first = TraceOf(line);
+        const std::string second = TraceOf(line);
+        ASSERT_NE(first.find("\"step\":"), std::string::npos) << "the run traced nothing";
+        ExpectSameTrace(first, second, seed ? "seeded" : "unseeded");
+    }
+}
+
+// A run that names no seed starts from the default one, not from where an earlier run in the process left the
+// generator.
+TEST(ApplicationTest, ARunThatNamesNoSeedStartsFromTheDefaultSeed) {
+    CommandLine line;
+    line.headless = true;
+    line.frames = 2;
+    line.scene = "scenes/dev/movement_lab";
+    float after[2] = {};
+    for (float& draw : after) {
+        std::ostringstream errors;
+        ASSERT_EQ(RunApplication(line, errors), 0) << errors.str();
+        draw = engine::Random::value();
+    }
+    EXPECT_EQ(after[0], after[1]) << "the second run went on from the first run's generator";
+}
+
+// A run recorded while it plays a script replays, from the recording alone, to the same trace.
+TEST(ApplicationTest, ARecordedRunReplaysToTheSameTrace) {
+    const std::string scratch = ::testing::TempDir() + "clamber_application_test";
+    std::filesystem::create_directories(scratch);
+    const std::string recording = scratch + "/lab_run.recorded";
+    std::filesystem::remove(recording);
+
+    CommandLine recorded = TracedLabRun(kLabRun);
+    recorded.record = recording;
+    const std::string original = TraceOf(recorded);
+    ASSERT_TRUE(std::filesystem::exists(recording));
+    EXPECT_FALSE(std::filesystem::exists(recording + ".tmp"));
+    std::stringstream text;
+    text << std::ifstream(recording).rdbuf();
+    EXPECT_NE(text.str().find(" down "), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("# 420 frames"), std::string::npos) << text.str();
+
+    const std::string replayed = TraceOf(TracedLabRun(recording));
+    ExpectSameTrace(original, replayed, "replay");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 TEST(CommandLineTest, ReadsEveryDevelopmentOption) {
     CommandLine line = CommandLine::Parse({"--scene", "scenes/dev/movement_lab", "--headless", "--frames", "120",
                                            "--screenshot", "out.png", "--data-dir", "/tmp/d", "--seed", "42", "--input",
-                                           "taps.input", "--trace", "Player"});
+                                           "taps.input", "--record", "run.input", "--trace", "Player"});
     EXPECT_EQ(line.scene, "scenes/dev/movement_lab");
     EXPECT_TRUE(line.headless);
     EXPECT_EQ(line.frames, 120);
@@ -17,6 +17,7 @@ TEST(CommandLineTest, ReadsEveryDevelopmentOption) {
     EXPECT_EQ(line.dataDir, "/tmp/d");
     EXPECT_EQ(line.seed, 42u);
     EXPECT_EQ(line.input, "taps.input");
+    EXPECT_EQ(line.record, "run.input");
     EXPECT_EQ(line.trace, "Player");
 }
 
@@ -30,6 +31,7 @@ TEST(CommandLineTest, RejectsWhatItCantUse) {
         {{"--seed", "99999999999"}, "--seed must fit in 32 bits"},
         {{"--input", ""}, "--input needs a value, not an empty one"},
         {{"--screenshot", ""}, "--screenshot needs a value, not an empty one"},
+        {{"--record"}, "--record needs a value"},
         {{"--fly"}, "unknown option \"--fly\""},
     };
     for (const auto& [arguments, message] : cases) {
