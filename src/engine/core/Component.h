@@ -64,10 +64,11 @@ private:
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
-    bool _live = false;        // OnEnable delivered and OnDisable not yet
-    bool _destroyed = false;   // set with MarkDestroyed()
-    int32_t _updateSlot = -1;  // index in the engine's update list while live
-    int32_t _startSlot = -1;   // index in the engine's pending-start list while waiting for Start
+    bool _live = false;           // OnEnable delivered and OnDisable not yet
+    bool _destroyed = false;      // set with MarkDestroyed()
+    bool _destroyQueued = false;  // in the engine's destroy queue
+    int32_t _updateSlot = -1;     // index in the engine's update list while live
+    int32_t _startSlot = -1;      // index in the engine's pending-start list while waiting for Start
 };
 
 }  // namespace engine

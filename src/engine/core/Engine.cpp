@@ -200,32 +200,49 @@ void Engine::QueueDestroy(GameObject& object) {
 }
 
 void Engine::QueueDestroy(Component& component) {
-    if (std::find(_destroyComponents.begin(), _destroyComponents.end(), &component) == _destroyComponents.end()) {
+    if (!component._destroyQueued) {
+        component._destroyQueued = true;
         _destroyComponents.push_back(&component);
     }
 }
 
 void Engine::ForgetQueued(const Scene& scene) {
-    std::erase_if(_destroyObjects, [&](GameObject* object) { return &object->scene() == &scene; });
-    std::erase_if(_destroyComponents, [&](Component* component) { return &component->gameObject().scene() == &scene; });
+    auto inScene = [&](auto* queued) { return queued != nullptr && &queued->gameObject().scene() == &scene; };
+    std::erase_if(_destroyObjects, [&](GameObject* object) { return object != nullptr && &object->scene() == &scene; });
+    std::erase_if(_destroyComponents, inScene);
+    for (GameObject*& object : _destroyingObjects) {
+        if (object != nullptr && &object->scene() == &scene) {
+            object = nullptr;
+        }
+    }
+    for (Component*& component : _destroyingComponents) {
+        if (inScene(component)) {
+            component = nullptr;
+        }
+    }
 }
 
 void Engine::ProcessDestroyQueue() {
     // OnDestroy may destroy more: keep going until nothing is queued.
     while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
-        std::vector<Component*> components = std::move(_destroyComponents);
+        _destroyingComponents = std::move(_destroyComponents);
         _destroyComponents.clear();
-        for (Component* component : components) {
+        for (Component*& entry : _destroyingComponents) {
+            Component* component = std::exchange(entry, nullptr);
             // Skip components whose object is about to go anyway; the object's destruction handles them.
-            if (!component->gameObject()._destroyRequested) {
+            if (component != nullptr && !component->gameObject()._destroyRequested) {
                 DestroyNow(*component);
             }
         }
-        std::vector<GameObject*> objects = std::move(_destroyObjects);
+        _destroyingComponents.clear();
+        _destroyingObjects = std::move(_destroyObjects);
         _destroyObjects.clear();
-        for (GameObject* object : objects) {
-            DestroyNow(*object);
+        for (GameObject*& entry : _destroyingObjects) {
+            if (GameObject* object = std::exchange(entry, nullptr)) {
+                DestroyNow(*object);
+            }
         }
+        _destroyingObjects.clear();
     }
 }
 
@@ -269,13 +286,18 @@ void Engine::DestroyNow(GameObject& object) {
             }
         }
     }
-    // Forget queued requests for parts of this subtree before they dangle.
-    std::erase_if(_destroyObjects, [&](GameObject* queued) {
-        return std::find(subtree.begin(), subtree.end(), queued) != subtree.end();
-    });
-    std::erase_if(_destroyComponents, [&](Component* queued) {
-        return std::find(subtree.begin(), subtree.end(), &queued->gameObject()) != subtree.end();
-    });
+    // Forget requests for parts of this subtree before they dangle. Every request still held points at a live
+    // object, and every node of the subtree is marked destroyed now. A lone object has no parts anyone queued.
+    if (subtree.size() > 1) {
+        std::erase_if(_destroyObjects, [](GameObject* queued) { return queued->_destroyed; });
+        for (GameObject*& queued : _destroyingObjects) {
+            if (queued != nullptr && queued->_destroyed) {
+                queued = nullptr;
+            }
+        }
+    }
+    auto ofSubtree = [](Component* queued) { return queued != nullptr && queued->gameObject()._destroyed; };
+    std::erase_if(_destroyComponents, ofSubtree);
     if (object.transform().parent() != nullptr) {
         auto& siblings = object.transform().parent()->_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), &object.transform()));

@@ -127,6 +127,10 @@ private:
     std::vector<Component*> _pendingStart;
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;
+    // The requests being carried out; entries whose target went with an earlier one (a queued child of a destroyed
+    // parent, a scene unloaded meanwhile) are set to null, never read again.
+    std::vector<GameObject*> _destroyingObjects;
+    std::vector<Component*> _destroyingComponents;
     std::unique_ptr<SceneManager> _scenes;
     std::vector<void*> _services;  // by service id; nullptr for a type this engine has not made
     std::vector<ServiceEntry> _serviceOrder;

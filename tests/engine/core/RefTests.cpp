@@ -58,6 +58,27 @@ TEST_F(RefTest, UnloadingTheSceneClearsRefsEvenToObjectsThatNeverWoke) {
     EXPECT_FALSE(object);
 }
 
+// A queued child of a queued parent goes with the parent, whichever was asked first, and nothing is freed twice.
+TEST_F(RefTest, DestroyingAChildAndItsParentInOneFrameDestroysBothOnce) {
+    for (bool childFirst : {true, false}) {
+        GameObject& parent = scene.CreateObject("parent");
+        GameObject& child = GameObject::Create("child", &parent.transform());
+        Ref<GameObject> parentRef = &parent;
+        Ref<GameObject> childRef = &child;
+        engine.RunFrame(1.0f / 60);
+        if (childFirst) {
+            Destroy(child);
+            Destroy(parent);
+        } else {
+            Destroy(parent);
+            Destroy(child);
+        }
+        engine.RunFrame(1.0f / 60);
+        EXPECT_FALSE(parentRef) << (childFirst ? "child first" : "parent first");
+        EXPECT_FALSE(childRef) << (childFirst ? "child first" : "parent first");
+    }
+}
+
 TEST(RefOutsideScenes, HoldsTargetsThatAreNoComponentAsPlainPointers) {
     struct Double : ITarget {};
     Double standIn;
