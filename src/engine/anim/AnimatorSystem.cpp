@@ -11,8 +11,8 @@ namespace engine {
 
 void AnimatorSystem::OnUpdate() {
     // A copy: posing may enable or disable animators.
-    std::vector<Animator*> animators = Animator::allAnimators();
-    for (Animator* animator : animators) {
+    _posing.assign(Animator::allAnimators().begin(), Animator::allAnimators().end());
+    for (Animator* animator : _posing) {
         try {
             animator->Evaluate(animator->unscaledTime() ? Time::unscaledDeltaTime() : Time::deltaTime());
         } catch (const std::exception& error) {
