@@ -40,6 +40,18 @@ public:
                          [&seen, name](PointerEventData&) { seen.push_back("exit " + name); });
     }
 
+    // A 600×600 panel at the centre with a 100×100 child in its middle, both reporting enter and exit to `seen`.
+    std::pair<RectTransform&, RectTransform&> HoveredPanelWithChild(std::vector<std::string>& seen) {
+        Canvas& canvas = MakeCanvas();
+        RectTransform& panel = MakeRect(canvas.rectTransform(), "panel", {600, 600});
+        panel.gameObject().AddComponent<UiImage>();
+        RectTransform& child = MakeRect(panel, "child", {100, 100});
+        child.gameObject().AddComponent<UiImage>();
+        WatchHover(panel, "panel", seen);
+        WatchHover(child, "child", seen);
+        return {panel, child};
+    }
+
     std::map<std::string, int> clicks;
     std::vector<Disposable> subscriptions;
 };
@@ -180,14 +192,8 @@ TEST_F(RoutingTest, MaskedOutPartsTakeNoTaps) {
 }
 
 TEST_F(RoutingTest, EnterAndExitFollowThePointerAcrossNestedObjects) {
-    Canvas& canvas = MakeCanvas();
-    RectTransform& panel = MakeRect(canvas.rectTransform(), "panel", {600, 600});
-    panel.gameObject().AddComponent<UiImage>();
-    RectTransform& child = MakeRect(panel, "child", {100, 100});
-    child.gameObject().AddComponent<UiImage>();
     std::vector<std::string> seen;
-    WatchHover(panel, "panel", seen);
-    WatchHover(child, "child", seen);
+    HoveredPanelWithChild(seen);
     MoveTo(kCentre + glm::vec2(200, 0));
     MoveTo(kCentre);
     MoveTo(kCentre + glm::vec2(200, 0));
@@ -207,14 +213,8 @@ void PrintTo(const GoneCase& c, std::ostream* os) {
 class HoverGoneTest : public RoutingTest, public ::testing::WithParamInterface<GoneCase> {};
 
 TEST_P(HoverGoneTest, ParentStaysEnteredWhenTheChildUnderThePointerGoes) {
-    Canvas& canvas = MakeCanvas();
-    RectTransform& panel = MakeRect(canvas.rectTransform(), "panel", {600, 600});
-    panel.gameObject().AddComponent<UiImage>();
-    RectTransform& child = MakeRect(panel, "child", {100, 100});
-    child.gameObject().AddComponent<UiImage>();
     std::vector<std::string> seen;
-    WatchHover(panel, "panel", seen);
-    WatchHover(child, "child", seen);
+    auto [panel, child] = HoveredPanelWithChild(seen);
     MoveTo(kCentre);
     GetParam().takeAway(child.gameObject());
     Frame();
