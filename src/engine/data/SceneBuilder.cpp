@@ -160,7 +160,7 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
     if (const nlohmann::json* reference = Find(entry, "template"); reference != nullptr && overrides == nullptr) {
         for (const auto& [key, value] : entry.items()) {
             if (key != "template" && key != "id" && key != "name" && key != "active" && key != "layer" &&
-                key != "tag" && key != "transform") {
+                key != "tag" && key != "transform" && key != "components") {
                 throw LoadError(_file, path, "unknown field \"" + key + "\" of a template entry");
             }
         }
@@ -193,6 +193,11 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
         _file = std::move(savedFile);
         _aliasFrom = std::move(savedFrom);
         _aliasTo = std::move(savedTo);
+        // Components listed on the placement are added to the copy's root and read in the placing file, so each
+        // copy can carry what only it has (a level object's id, its own parameters).
+        if (const nlohmann::json* components = Find(entry, "components")) {
+            AddComponents(built, *components, path);
+        }
         return built;
     }
 
@@ -211,39 +216,7 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
     }
 
     if (const nlohmann::json* components = Find(entry, "components")) {
-        if (!components->is_array()) {
-            throw LoadError(_file, path, "\"components\" must be a list");
-        }
-        const TypeRegistry& registry = TypeRegistry::Current();
-        std::vector<const ComponentType*> added;
-        for (const auto& componentEntry : *components) {
-            const nlohmann::json* type = componentEntry.is_object() ? Find(componentEntry, "type") : nullptr;
-            if (type == nullptr || !type->is_string()) {
-                throw LoadError(_file, path, "a component entry needs a \"type\"");
-            }
-            std::string typeName = type->get<std::string>();
-            const ComponentType* registered = registry.FindComponent(typeName);
-            if (registered == nullptr) {
-                throw LoadError(_file, path, "unknown component type \"" + typeName + "\"");
-            }
-            Component& component = object.AddComponent(registered->create());
-            if (const nlohmann::json* enabled = Find(componentEntry, "enabled")) {
-                if (!enabled->is_boolean()) {
-                    throw LoadError(_file, path, typeName + ".enabled: expected true or false");
-                }
-                component.SetEnabled(enabled->get<bool>());
-            }
-            _pending.push_back({&component, registered, &componentEntry, path, _file, _aliasFrom, _aliasTo});
-            added.push_back(registered);
-        }
-        // Only once every component stands on the object: a need may come later in the list.
-        for (const ComponentType* type : added) {
-            for (const ComponentNeed& need : type->needs) {
-                if (!need.presentOn(object)) {
-                    throw LoadError(_file, path, type->name + ": needs " + WithArticle(registry.NameOf(need)));
-                }
-            }
-        }
+        AddComponents(object, *components, path);
     }
 
     if (const nlohmann::json* children = Find(entry, "children")) {
@@ -256,6 +229,42 @@ GameObject& SceneBuilder::Create(const nlohmann::json& entry, Transform* parent,
         }
     }
     return object;
+}
+
+void SceneBuilder::AddComponents(GameObject& object, const nlohmann::json& components, const std::string& path) {
+    if (!components.is_array()) {
+        throw LoadError(_file, path, "\"components\" must be a list");
+    }
+    const TypeRegistry& registry = TypeRegistry::Current();
+    std::vector<const ComponentType*> added;
+    for (const auto& componentEntry : components) {
+        const nlohmann::json* type = componentEntry.is_object() ? Find(componentEntry, "type") : nullptr;
+        if (type == nullptr || !type->is_string()) {
+            throw LoadError(_file, path, "a component entry needs a \"type\"");
+        }
+        std::string typeName = type->get<std::string>();
+        const ComponentType* registered = registry.FindComponent(typeName);
+        if (registered == nullptr) {
+            throw LoadError(_file, path, "unknown component type \"" + typeName + "\"");
+        }
+        Component& component = object.AddComponent(registered->create());
+        if (const nlohmann::json* enabled = Find(componentEntry, "enabled")) {
+            if (!enabled->is_boolean()) {
+                throw LoadError(_file, path, typeName + ".enabled: expected true or false");
+            }
+            component.SetEnabled(enabled->get<bool>());
+        }
+        _pending.push_back({&component, registered, &componentEntry, path, _file, _aliasFrom, _aliasTo});
+        added.push_back(registered);
+    }
+    // Only once every component stands on the object: a need may come later in the list.
+    for (const ComponentType* type : added) {
+        for (const ComponentNeed& need : type->needs) {
+            if (!need.presentOn(object)) {
+                throw LoadError(_file, path, type->name + ": needs " + WithArticle(registry.NameOf(need)));
+            }
+        }
+    }
 }
 
 void SceneBuilder::ApplyObjectFields(GameObject& object, const nlohmann::json& entry, const std::string& where) {

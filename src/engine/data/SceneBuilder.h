@@ -47,6 +47,8 @@ private:
     // level, 1 for a root.
     GameObject& Create(const nlohmann::json& entry, Transform* parent, const std::string& parentPath,
                        const std::string& position, const nlohmann::json* overrides, int depth);
+    // Adds and queues for binding the components of a "components" list, then checks their needs.
+    void AddComponents(GameObject& object, const nlohmann::json& components, const std::string& path);
     void ApplyObjectFields(GameObject& object, const nlohmann::json& entry, const std::string& where);
     void BindAll();
     GameObject* Lookup(std::string_view idPath, const PendingBind& bind) const;

@@ -356,7 +356,8 @@ TEST_F(SceneLoadingTest, TemplatesInstantiateWithTheirOwnReferencesAndStartLivin
         "children": [{"id": "post", "components": [{"type": "Waypoint"}]}]})");
     std::string file = Write("scene.json", R"({"objects": [{"id": "level", "children": [
         {"id": "first", "template": {"asset": "templates/gate"}, "transform": {"position": [5, 0]}},
-        {"id": "second", "template": {"asset": "templates/gate"}}]}]})");
+        {"id": "second", "template": {"asset": "templates/gate"},
+         "components": [{"type": "Rider", "_seat": {"ref": "level/first"}}, {"type": "Waypoint"}]}]}]})");
     Scene& scene = LoadSceneFile(engine.scenes(), file, "scene");
     scene.Run();
     GameObject* first = scene.FindByIdPath("level/first");
@@ -366,6 +367,11 @@ TEST_F(SceneLoadingTest, TemplatesInstantiateWithTheirOwnReferencesAndStartLivin
         << "a template's references point into its own instance";
     EXPECT_EQ(scene.FindByIdPath("level/second")->GetComponent<EveryKind>()->target,
               scene.FindByIdPath("level/second/post"));
+    ASSERT_NE(scene.FindByIdPath("level/second")->GetComponent<Rider>(), nullptr)
+        << "a placement's own components land on its copy";
+    EXPECT_EQ(scene.FindByIdPath("level/second")->GetComponent<Rider>()->seat, first)
+        << "and read their references in the placing file";
+    EXPECT_EQ(first->GetComponent<Rider>(), nullptr);
 
     auto original = std::dynamic_pointer_cast<SceneTemplate>(resolver.LoadAsset("templates/gate"));
     GameObject& copy = Instantiate(*original, &first->transform());
