@@ -2,9 +2,13 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/composition/AssetsFolder.h"
+#include "app/composition/FreshDataFolder.h"
+#include "app/composition/RunOutcome.h"
+#include "app/states/AppStateTypes.h"
 #include "engine/assembly/EngineAssembly.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Engine.h"
@@ -113,6 +117,8 @@ std::string RecordingHeader(const CommandLine& line, const std::string& scene, u
 
 void RegisterGameTypes() {
     engine::RegisterEngineTypes();
+    RegisterSceneTypes();
+    RegisterAppStateTypes();
     RegisterMovementTypes();
     RegisterGeometryTypes();
     RegisterSplineTypes();
@@ -124,7 +130,6 @@ void RegisterGameTypes() {
     RegisterPlayerGraphicsTypes();
     RegisterPlayerTypes();
     RegisterLevelRuntimeTypes();
-    RegisterSceneTypes();
     RegisterUiFrameworkTypes();
 }
 
@@ -154,8 +159,15 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
         // Seeded on every run, so that a second run in one process repeats the first.
         const uint32_t seed = line.seed.value_or(engine::Random::kDefaultSeed);
         engine::Random::InitState(seed);
+        // A replay or a recording starts from a player with no saves (a checkpoint kept from an earlier run
+        // would move the start), unless a data folder is named.
+        std::optional<FreshDataFolder> fresh;
         if (!line.dataDir.empty()) {
             engine::DataFolder::SetOverride(line.dataDir);
+        } else if (!line.expect.empty() || !line.record.empty()) {
+            fresh.emplace();
+            engine::DataFolder::SetOverride(fresh->path());
+            engine::Log::Info("Data folder: {} (empty, for this run only)", fresh->path());
         }
         engine::LoadLayersFile(assets + "/layers.json");
         engine::Localization::Current().LoadTerms(assets + "/localization/terms.csv");
@@ -190,6 +202,11 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
         if (!line.trace.empty()) {
             CheckTraceTarget(line.trace, scene);
         }
+        std::optional<RunOutcome> outcome;
+        if (!line.expect.empty()) {
+            outcome.emplace(RunOutcome::Parse(line.expect));
+            outcome->Watch(scene);
+        }
 
         if (!offscreen) {
             if (line.frames >= 0) {
@@ -200,7 +217,7 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
             if (assembled.recorder != nullptr) {
                 assembled.recorder->Finish();
             }
-            return 0;
+            return outcome ? outcome->Report(trace, errors, engine::Time::frameCount()) : 0;
         }
         int64_t frames = line.frames >= 0 ? line.frames : kDefaultHeadlessFrames;
         for (int64_t i = 0; i < frames && !engine.quitRequested(); ++i) {
@@ -212,7 +229,7 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
         if (!line.screenshot.empty()) {
             render->SaveScreenshot(line.screenshot);
         }
-        return 0;
+        return outcome ? outcome->Report(trace, errors, engine::Time::frameCount()) : 0;
     } catch (const std::exception& error) {
         errors << "clamber: " << error.what() << "\n";
         return 1;

@@ -8,7 +8,8 @@ namespace clamber {
 
 const char* CommandLine::Usage() {
     return "usage: clamber [--scene ADDRESS] [--headless] [--frames N] [--screenshot FILE.png]\n"
-           "               [--data-dir DIR] [--seed N] [--input SCRIPT] [--record FILE] [--trace NAME]\n";
+           "               [--data-dir DIR] [--seed N] [--input SCRIPT] [--record FILE] [--trace NAME]\n"
+           "               [--expect win|lose]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -58,6 +59,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.record = value();
         } else if (option == "--trace") {
             line.trace = value();
+        } else if (option == "--expect") {
+            line.expect = value();
+            if (line.expect != "win" && line.expect != "lose") {
+                throw engine::GameError("--expect needs win or lose, not \"" + line.expect + "\"");
+            }
         } else if (option == "--help" || option == "-h") {
             line.help = true;
         } else {
