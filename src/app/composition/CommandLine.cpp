@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/composition/RunOutcome.h"
 #include "engine/core/GameError.h"
 
 namespace clamber {
@@ -9,7 +10,7 @@ namespace clamber {
 const char* CommandLine::Usage() {
     return "usage: clamber [--scene ADDRESS] [--headless] [--frames N] [--screenshot FILE.png]\n"
            "               [--data-dir DIR] [--seed N] [--input SCRIPT] [--record FILE] [--trace NAME]\n"
-           "               [--expect win|lose]\n";
+           "               [--expect win|lose|portal]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -61,9 +62,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.trace = value();
         } else if (option == "--expect") {
             line.expect = value();
-            if (line.expect != "win" && line.expect != "lose") {
-                throw engine::GameError("--expect needs win or lose, not \"" + line.expect + "\"");
-            }
+            RunOutcome::Parse(line.expect);  // refuses anything but win, lose and portal
         } else if (option == "--help" || option == "-h") {
             line.help = true;
         } else {

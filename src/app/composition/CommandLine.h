@@ -19,7 +19,7 @@ struct CommandLine {
     std::string input;             // --input SCRIPT
     std::string record;            // --record FILE: the run's input, as a script that replays it
     std::string trace;             // --trace NAME
-    std::string expect;            // --expect win|lose: how the level's first run must end
+    std::string expect;            // --expect win|lose|portal: how the first run must end
     bool help = false;
 
     // Throws engine::GameError with a message for the user.

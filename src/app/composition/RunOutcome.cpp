@@ -18,7 +18,14 @@ namespace clamber {
 namespace {
 
 const char* Name(RunOutcome::End end) {
-    return end == RunOutcome::End::Win ? "win" : "lose";
+    switch (end) {
+        case RunOutcome::End::Win:
+            return "win";
+        case RunOutcome::End::Lose:
+            return "lose";
+        default:
+            return "portal";
+    }
 }
 
 }  // namespace
@@ -30,7 +37,10 @@ RunOutcome::End RunOutcome::Parse(const std::string& text) {
     if (text == "lose") {
         return End::Lose;
     }
-    throw engine::GameError("--expect needs win or lose, not \"" + text + "\"");
+    if (text == "portal") {
+        return End::Portal;
+    }
+    throw engine::GameError("--expect needs win, lose or portal, not \"" + text + "\"");
 }
 
 void RunOutcome::Watch(const std::string& scene) {
@@ -48,6 +58,11 @@ void RunOutcome::Watch(const std::string& scene) {
     }
     _subscriptions.Add(_mode->OnWin().Subscribe([this](const engine::Unit&) { OnEnd(End::Win); }));
     _subscriptions.Add(_mode->OnLose().Subscribe([this](const engine::Unit&) { OnEnd(End::Lose); }));
+    _subscriptions.Add(_mode->OnPortalRequest().Subscribe([this](const PortalRequest& request) {
+        _segment = request.TargetSegment;
+        _receiver = request.TargetPortal;
+        OnEnd(End::Portal);
+    }));
 }
 
 void RunOutcome::OnEnd(End end) {
@@ -78,6 +93,10 @@ int RunOutcome::Report(std::ostream& out, std::ostream& errors, int64_t framesRu
     line["maxCoins"] = _maxCoins;
     line["stars"] = _stars;
     line["frames"] = _ended ? _frame : framesRun;
+    if (_ended == End::Portal) {
+        line["segment"] = _segment;
+        line["receiver"] = _receiver;
+    }
     out << line.dump() << "\n";
     if (!_ended) {
         errors << "clamber: expected a " << Name(_expected) << ", but no run ended within " << framesRun << " frames\n";

@@ -11,13 +11,14 @@ namespace clamber {
 
 class IMainGameMode;
 
-// `--expect win|lose`: watches the level controller of the loaded level for the end of the first run, then
-// asks the engine to quit. The report is one JSON line with the outcome, the run's time, coins and stars.
+// `--expect win|lose|portal`: watches the level controller of the loaded level for the end of the first run
+// (a portal ends a segment's run: the next segment is another scene), then asks the engine to quit. The
+// report is one JSON line with the outcome, the run's time, coins and stars (and a portal's target).
 class RunOutcome {
 public:
-    enum class End { Win, Lose };
+    enum class End { Win, Lose, Portal };
 
-    // "win" or "lose"; anything else throws GameError.
+    // "win", "lose" or "portal"; anything else throws GameError.
     static End Parse(const std::string& text);
 
     explicit RunOutcome(End expected) : _expected(expected) {}
@@ -43,6 +44,8 @@ private:
     int32_t _maxCoins = 0;
     int32_t _stars = 0;
     int64_t _frame = 0;
+    int32_t _segment = 0;
+    int32_t _receiver = 0;
     engine::CompositeDisposable _subscriptions;
 };
 
