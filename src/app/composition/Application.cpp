@@ -198,7 +198,13 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
         engine::RenderSystem* render = assembled.render;
         engine::ContentSystem& content = *assembled.content;
         InstallTextDefaults(content, render);
-        content.LoadScene(scene);
+        // A level being made may not be in the catalogue yet: a .json path opens the file itself.
+        if (scene.ends_with(".json")) {
+            engine::LoadSceneFile(engine.scenes(), scene, std::filesystem::path(scene).stem().string(), &content)
+                .Run();
+        } else {
+            content.LoadScene(scene);
+        }
         if (!line.trace.empty()) {
             CheckTraceTarget(line.trace, scene);
         }

@@ -8,7 +8,7 @@
 namespace clamber {
 
 const char* CommandLine::Usage() {
-    return "usage: clamber [--scene ADDRESS] [--headless] [--frames N] [--screenshot FILE.png]\n"
+    return "usage: clamber [--scene ADDRESS|FILE.json] [--headless] [--frames N] [--screenshot FILE.png]\n"
            "               [--data-dir DIR] [--seed N] [--input SCRIPT] [--record FILE] [--trace NAME]\n"
            "               [--expect win|lose|portal]\n";
 }

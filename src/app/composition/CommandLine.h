@@ -10,7 +10,7 @@ namespace clamber {
 // The development options of the `clamber` executable. The game itself reads no configuration:
 // without options it boots into the game.
 struct CommandLine {
-    std::string scene;             // --scene ADDRESS: open one scene on its own
+    std::string scene;             // --scene ADDRESS|FILE.json: open one scene on its own
     bool headless = false;         // --headless: no window, virtual clock
     int64_t frames = -1;           // --frames N: stop after N frames (-1: until quit)
     std::string screenshot;        // --screenshot FILE.png: after the last frame
