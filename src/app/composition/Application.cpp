@@ -21,6 +21,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/GameClock.h"
 #include "engine/render/Font.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Image.h"
@@ -151,6 +152,11 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
         }
         const std::string scene = line.scene.empty() ? kDefaultScene : line.scene;
         engine::Engine engine;
+        // The time of day every service reads; it runs on with the frames from here.
+        if (line.now) {
+            engine::GameClock::Current().SetNow(*line.now);
+        }
+        engine::Log::Info("Game clock: {}", engine::GameClock::Current().Now().ToIsoString());
         // Seeded on every run, so that a second run in one process repeats the first.
         const uint32_t seed = line.seed.value_or(engine::Random::kDefaultSeed);
         engine::Random::InitState(seed);

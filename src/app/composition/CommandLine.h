@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/serialization/DateTime.h"
+
 namespace clamber {
 
 // The development options of the `clamber` executable. The game itself reads no configuration:
@@ -19,6 +21,8 @@ struct CommandLine {
     std::string input;             // --input SCRIPT
     std::string record;            // --record FILE: the run's input, as a script that replays it
     std::string trace;             // --trace NAME
+    // --now 2027-01-05T10:00:00: the game's clock starts at this local time instead of the system's
+    std::optional<engine::DateTime> now;
     bool help = false;
 
     // Throws engine::GameError with a message for the user.
