@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/composition/AssetsFolder.h"
+#include "content/ContentTypes.h"
 #include "engine/assembly/EngineAssembly.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Engine.h"
@@ -127,6 +128,7 @@ void RegisterGameTypes() {
     RegisterLevelRuntimeTypes();
     RegisterSceneTypes();
     RegisterUiFrameworkTypes();
+    RegisterContentTypes();
 }
 
 engine::AssembledEngine AssembleGame(engine::Engine& engine, const engine::EngineOptions& options) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/composition/Application.h"
+#include "content/ContentTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentSystem.h"
@@ -92,6 +93,7 @@ const std::vector<LibraryFixtures>& Libraries() {
          {"tests/fixtures/types/ui_framework.json", "tests/fixtures/types/canvas_sort_order.json",
           "tests/fixtures/screens/canvas_orders.json", "tests/fixtures/screens/fade.json",
           "tests/fixtures/screens/scale.json"}},
+        {"Content", RegisterContentTypes, {"tests/fixtures/types/content/level_redirections.json"}},
     };
     return libraries;
 }
