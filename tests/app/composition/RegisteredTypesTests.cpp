@@ -10,6 +10,7 @@
 
 #include "app/composition/Application.h"
 #include "app/states/AppStateTypes.h"
+#include "content/ContentTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentSystem.h"
@@ -100,6 +101,7 @@ const std::vector<LibraryFixtures>& Libraries() {
          {"tests/fixtures/types/ui_framework.json", "tests/fixtures/types/canvas_sort_order.json",
           "tests/fixtures/screens/canvas_orders.json", "tests/fixtures/screens/fade.json",
           "tests/fixtures/screens/scale.json"}},
+        {"Content", RegisterContentTypes, {"tests/fixtures/types/content/level_redirections.json"}},
     };
     return libraries;
 }
