@@ -9,7 +9,7 @@ namespace clamber {
 class IMainGameMode;
 
 // The HUD of a running level: coins, time, boosters, the back and shop buttons.
-class IMainGameModeScreen : public IUiScreen {
+class IMainGameModeScreen : public virtual IUiScreen {
 public:
     virtual engine::IObservable<engine::Unit>& OnBack() = 0;
     virtual engine::IObservable<engine::Unit>& OnShop() = 0;

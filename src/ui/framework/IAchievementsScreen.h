@@ -7,7 +7,7 @@
 namespace clamber {
 
 // The achievements and their progress.
-class IAchievementsScreen : public IUiScreen {
+class IAchievementsScreen : public virtual IUiScreen {
 public:
     virtual engine::IObservable<engine::Unit>& OnBack() = 0;
 };

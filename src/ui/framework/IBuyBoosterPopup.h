@@ -15,7 +15,7 @@ namespace clamber {
 
 // The offer of one booster, for coins or for watching an ad. The buy button calls the action; the popup closes
 // when the action returns true and stays open when it returns false.
-class IBuyBoosterPopup : public IPopup {
+class IBuyBoosterPopup : public virtual IPopup {
 public:
     using BuyAction = std::function<bool()>;
 

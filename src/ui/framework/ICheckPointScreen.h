@@ -7,7 +7,7 @@
 namespace clamber {
 
 // The offer to keep a reached checkpoint.
-class ICheckPointScreen : public IUiScreen {
+class ICheckPointScreen : public virtual IUiScreen {
 public:
     virtual engine::IObservable<engine::Unit>& OnContinue() = 0;
     // The checkpoint was paid for.

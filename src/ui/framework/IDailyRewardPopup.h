@@ -5,6 +5,6 @@
 namespace clamber {
 
 // The daily reward: take it when it is available.
-class IDailyRewardPopup : public IPopup {};
+class IDailyRewardPopup : public virtual IPopup {};
 
 }  // namespace clamber

@@ -7,7 +7,7 @@
 namespace clamber {
 
 // The first-run tutorial, shown instead of a level on the first start.
-class IFirstTutorialScreen : public IUiScreen {
+class IFirstTutorialScreen : public virtual IUiScreen {
 public:
     virtual engine::IObservable<engine::Unit>& OnClose() = 0;
     virtual engine::IObservable<engine::Unit>& OnStart() = 0;

@@ -8,7 +8,7 @@
 namespace clamber {
 
 // The boosters shop inside a level.
-class IIngameShopScreen : public IUiScreen {
+class IIngameShopScreen : public virtual IUiScreen {
 public:
     virtual engine::IObservable<engine::Unit>& OnClose() = 0;
     // The effects the shop adds to and reads: the level's player's.

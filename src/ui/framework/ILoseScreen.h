@@ -7,7 +7,7 @@
 namespace clamber {
 
 // After a loss: restart, or go on from the checkpoint.
-class ILoseScreen : public IUiScreen {
+class ILoseScreen : public virtual IUiScreen {
 public:
     virtual engine::IObservable<engine::Unit>& OnRestart() = 0;
     virtual engine::IObservable<engine::Unit>& OnCheckPoint() = 0;

@@ -7,7 +7,7 @@
 namespace clamber {
 
 // The makers' other games.
-class IOurGamesScreen : public IUiScreen {
+class IOurGamesScreen : public virtual IUiScreen {
 public:
     virtual engine::IObservable<engine::Unit>& OnBack() = 0;
 };

@@ -7,7 +7,7 @@
 namespace clamber {
 
 // The pause menu of a level.
-class IPauseScreen : public IUiScreen {
+class IPauseScreen : public virtual IUiScreen {
 public:
     virtual engine::IObservable<engine::Unit>& OnBack() = 0;
     virtual engine::IObservable<engine::Unit>& OnContinue() = 0;

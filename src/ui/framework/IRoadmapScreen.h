@@ -10,7 +10,7 @@
 namespace clamber {
 
 // One roadmap's level cards.
-class IRoadmapScreen : public IUiScreen {
+class IRoadmapScreen : public virtual IUiScreen {
 public:
     virtual engine::IObservable<LevelRequest>& OnLevelRequested() = 0;
     virtual engine::IObservable<engine::Unit>& OnBack() = 0;

@@ -9,7 +9,7 @@
 namespace clamber {
 
 // The choice between the roadmaps.
-class IRoadmapSelectionScreen : public IUiScreen {
+class IRoadmapSelectionScreen : public virtual IUiScreen {
 public:
     virtual engine::IObservable<engine::Unit>& OnBack() = 0;
     // "Jungle" or "Snow".

@@ -7,7 +7,7 @@
 namespace clamber {
 
 // Sound, vibration and language.
-class ISettingsScreen : public IUiScreen {
+class ISettingsScreen : public virtual IUiScreen {
 public:
     virtual engine::IObservable<engine::Unit>& OnBack() = 0;
 };

@@ -7,7 +7,7 @@
 namespace clamber {
 
 // The skin shop.
-class IShopScreen : public IUiScreen {
+class IShopScreen : public virtual IUiScreen {
 public:
     virtual engine::IObservable<engine::Unit>& OnBack() = 0;
 };

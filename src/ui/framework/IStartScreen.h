@@ -9,7 +9,7 @@
 namespace clamber {
 
 // The start screen: the way into the game and every menu.
-class IStartScreen : public IUiScreen {
+class IStartScreen : public virtual IUiScreen {
 public:
     virtual engine::IObservable<engine::Unit>& OnStartGame() = 0;
     virtual engine::IObservable<engine::Unit>& OnGoToSettings() = 0;

@@ -12,7 +12,7 @@
 namespace clamber {
 
 // The result of a won level.
-class IWinScreen : public IUiScreen {
+class IWinScreen : public virtual IUiScreen {
 public:
     virtual engine::IObservable<engine::Unit>& OnContinue() = 0;
     virtual engine::IObservable<engine::Unit>& OnBack() = 0;

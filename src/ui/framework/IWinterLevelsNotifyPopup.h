@@ -5,6 +5,6 @@
 namespace clamber {
 
 // The notice that the winter levels are open, with a way to their roadmap.
-class IWinterLevelsNotifyPopup : public IPopup {};
+class IWinterLevelsNotifyPopup : public virtual IPopup {};
 
 }  // namespace clamber
