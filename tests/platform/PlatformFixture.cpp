@@ -10,6 +10,7 @@
 #include "engine/assembly/EngineAssembly.h"
 #include "engine/localization/Localization.h"
 #include "meta/MetaTypes.h"
+#include "platform/PlatformTypes.h"
 
 namespace clamber::testing {
 
@@ -46,6 +47,7 @@ std::string ReadText(const std::filesystem::path& file) {
 PlatformTest::PlatformTest(const std::string& catalogue) {
     engine::RegisterEngineTypes();
     RegisterMetaTypes();
+    RegisterPlatformTypes();
     engine.AddSystem(std::make_unique<engine::Scheduler>());
     audio = &engine.AddSystem(std::make_unique<engine::AudioSystem>(false));
     content =

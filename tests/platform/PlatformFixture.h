@@ -7,12 +7,23 @@
 #include <string>
 #include <string_view>
 
+#include "common/AdvertisementStatus.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/Scheduler.h"
+
+namespace clamber {
+
+// Statuses by name in failure messages.
+inline void PrintTo(AdvertisementStatus status, std::ostream* out) {
+    constexpr const char* kNames[] = {"NotLoaded", "Completed", "Failed"};
+    *out << kNames[static_cast<int>(status)];
+}
+
+}  // namespace clamber
 
 namespace clamber::testing {
 
@@ -35,7 +46,7 @@ bool LogHas(const engine::LogCapture& log, engine::LogLevel level, std::string_v
 std::string ReadText(const std::filesystem::path& file);
 
 // A headless engine with the scheduler, a silent audio system and the content of tests/fixtures/platform (or of
-// another catalogue), the engine's and meta types registered, and the fixtures' localization terms.
+// another catalogue), the engine's, meta and platform types registered, and the fixtures' localization terms.
 class PlatformTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;

@@ -37,6 +37,7 @@
 #include "level/objects/LevelObjectTypes.h"
 #include "level/runtime/LevelRuntimeTypes.h"
 #include "meta/MetaTypes.h"
+#include "platform/PlatformTypes.h"
 #include "player/CharacterEffectTypes.h"
 #include "player/PlayerTypes.h"
 #include "player/TouchPanel.h"
@@ -131,6 +132,7 @@ void RegisterGameTypes() {
     RegisterPlayerTypes();
     RegisterLevelRuntimeTypes();
     RegisterUiFrameworkTypes();
+    RegisterPlatformTypes();
 }
 
 engine::AssembledEngine AssembleGame(engine::Engine& engine, const engine::EngineOptions& options) {

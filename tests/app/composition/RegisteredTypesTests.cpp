@@ -25,6 +25,7 @@
 #include "level/objects/LevelObjectTypes.h"
 #include "level/runtime/LevelRuntimeTypes.h"
 #include "meta/MetaTypes.h"
+#include "platform/PlatformTypes.h"
 #include "player/CharacterEffectTypes.h"
 #include "player/PlayerTypes.h"
 #include "player/TouchPanel.h"
@@ -100,6 +101,9 @@ const std::vector<LibraryFixtures>& Libraries() {
          {"tests/fixtures/types/ui_framework.json", "tests/fixtures/types/canvas_sort_order.json",
           "tests/fixtures/screens/canvas_orders.json", "tests/fixtures/screens/fade.json",
           "tests/fixtures/screens/scale.json"}},
+        {"Platform",
+         RegisterPlatformTypes,
+         {"tests/fixtures/types/platform.json", "tests/fixtures/types/ad_mediation_settings.json"}},
     };
     return libraries;
 }
