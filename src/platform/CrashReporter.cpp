@@ -71,9 +71,12 @@ engine::Task<CrashDependencies> CrashReporter::CheckAndFixDependenciesAsync() {
     }
     std::vector<std::filesystem::path> reports = PendingReports();
     for (size_t i = 0; i + kMaxKeptReports < reports.size(); ++i) {
-        std::filesystem::remove(reports[i], error);
-        engine::Log::Warning("Removed the old crash report {} to keep the {} latest", reports[i].string(),
-                             kMaxKeptReports);
+        if (std::filesystem::remove(reports[i], error)) {
+            engine::Log::Warning("Removed the old crash report {} to keep the {} latest", reports[i].string(),
+                                 kMaxKeptReports);
+        } else {
+            engine::Log::Warning("Can't remove the old crash report {}: {}", reports[i].string(), error.message());
+        }
     }
     co_return CrashDependencies{};
 }

@@ -85,8 +85,8 @@ void MediationAdvertisementService::OnInitializationCompleted() {
     _initializationInProcess = false;
 }
 
-engine::Task<AdvertisementStatus> MediationAdvertisementService::ShowRewardedAsync(std::string tag) {
-    (void)tag;
+// The placement's tag is not passed on.
+engine::Task<AdvertisementStatus> MediationAdvertisementService::ShowRewardedAsync(std::string) {
     if (!_rewardedAdsStatus) {
         co_return AdvertisementStatus::NotLoaded;
     }
