@@ -39,6 +39,7 @@
 #include "level/objects/LevelObjectTypes.h"
 #include "level/runtime/LevelRuntimeTypes.h"
 #include "meta/MetaTypes.h"
+#include "platform/PlatformTypes.h"
 #include "player/CharacterEffectTypes.h"
 #include "player/PlayerTypes.h"
 #include "player/TouchPanel.h"
@@ -134,6 +135,7 @@ void RegisterGameTypes() {
     RegisterLevelRuntimeTypes();
     RegisterUiFrameworkTypes();
     RegisterContentTypes();
+    RegisterPlatformTypes();
 }
 
 engine::AssembledEngine AssembleGame(engine::Engine& engine, const engine::EngineOptions& options) {

@@ -26,6 +26,7 @@
 #include "level/objects/LevelObjectTypes.h"
 #include "level/runtime/LevelRuntimeTypes.h"
 #include "meta/MetaTypes.h"
+#include "platform/PlatformTypes.h"
 #include "player/CharacterEffectTypes.h"
 #include "player/PlayerTypes.h"
 #include "player/TouchPanel.h"
@@ -102,6 +103,9 @@ const std::vector<LibraryFixtures>& Libraries() {
           "tests/fixtures/screens/canvas_orders.json", "tests/fixtures/screens/fade.json",
           "tests/fixtures/screens/scale.json"}},
         {"Content", RegisterContentTypes, {"tests/fixtures/types/content/level_redirections.json"}},
+        {"Platform",
+         RegisterPlatformTypes,
+         {"tests/fixtures/types/platform.json", "tests/fixtures/types/ad_mediation_settings.json"}},
     };
     return libraries;
 }
