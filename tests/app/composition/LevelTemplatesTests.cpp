@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/composition/Application.h"
+#include "app/composition/CommandLine.h"
 #include "common/ALevelObject.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/TweenSystem.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/SceneTemplate.h"
@@ -112,6 +115,26 @@ TEST_F(LevelTemplatesTest, PlacementsAddThePerCopyBehaviourTheirTemplatesLeaveOu
     ASSERT_NE(scene.FindByIdPath("lift/model"), nullptr) << "the look-only model placed inside the platform";
     PlayLevelObjects(lift, 60);
     EXPECT_NEAR(lift.transform().position().y, 2.0f, 1e-4f) << "it waits for the player where it stands";
+}
+
+// Both galleries run a scripted start without a warning: every template they place loads, and what the player
+// meets on the way plays.
+TEST(ObjectGalleriesTest, RunAScriptedStartWithoutWarnings) {
+    for (const char* scene : {"scenes/dev/object_gallery", "scenes/dev/object_gallery_snow"}) {
+        CommandLine line;
+        line.headless = true;
+        line.frames = 300;
+        line.scene = scene;
+        line.input = std::string(CLAMBER_SOURCE_DIR) + "/tests/fixtures/level_art/gallery_run.txt";
+        engine::LogCapture log;
+        std::ostringstream errors;
+        EXPECT_EQ(RunApplication(line, errors), 0) << scene << ": " << errors.str();
+        EXPECT_GT(log.Count("Go to state PlayerStateWalking"), 0u) << scene << ": the player ran";
+        for (const engine::LogLine& entry : log.lines()) {
+            EXPECT_TRUE(entry.level != engine::LogLevel::Error && entry.level != engine::LogLevel::Warning)
+                << scene << ": " << entry.text;
+        }
+    }
 }
 
 }  // namespace
