@@ -64,7 +64,7 @@ const std::vector<LibraryFixtures>& Libraries() {
         {"Geometry",
          RegisterGeometryTypes,
          {"tests/fixtures/types/geometry.json", "tests/fixtures/types/circle_form.json",
-          "tests/fixtures/types/custom_form.json"}},
+          "tests/fixtures/types/custom_form.json", "tests/fixtures/types/surface_shading.json"}},
         {"Spline", RegisterSplineTypes, {"tests/fixtures/types/geometry.json"}},
         {"Camera",
          RegisterCameraTypes,
