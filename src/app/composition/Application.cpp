@@ -48,6 +48,7 @@
 #include "player/movement/MovementTypes.h"
 #include "scenes/SceneTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
+#include "ui/menu/MenuTypes.h"
 
 namespace clamber {
 namespace {
@@ -136,6 +137,7 @@ void RegisterGameTypes() {
     RegisterUiFrameworkTypes();
     RegisterContentTypes();
     RegisterPlatformTypes();
+    RegisterMenuTypes();
 }
 
 engine::AssembledEngine AssembleGame(engine::Engine& engine, const engine::EngineOptions& options) {
