@@ -28,6 +28,7 @@
 #include "ui/menu/RoadmapPagesView.h"
 #include "ui/menu/RoadmapScreen.h"
 #include "ui/menu/RoadmapSelectionScreen.h"
+#include "ui/menu/RoomCameraFit.h"
 #include "ui/menu/SettingsScreen.h"
 #include "ui/menu/SettingsView.h"
 #include "ui/menu/ShopScreen.h"
@@ -128,6 +129,7 @@ void RegisterMenuTypes() {
         .NeedsField("_lastOptionTemplate")
         .NeedsField("_scrollRect");
     registry.RegisterComponent<AgeOption>();
+    registry.RegisterComponent<RoomCameraFit>().NeedsField("_camera");
     registry.RegisterComponent<CustomizationRoomInstaller>().As<SceneInstaller>().NeedsField("_room");
 }
 
