@@ -169,6 +169,11 @@ def write_scene(relative, roots):
     _write(relative, '{"objects": [\n' + ",\n".join(_dump(root, 1) for root in roots) + "]}\n")
 
 
+def write_template(relative, root):
+    """A template: its root object, one object a line."""
+    _write(relative, _dump(root, 0) + "\n")
+
+
 def _dump(node, depth):
     head = json.dumps({k: v for k, v in node.items() if k != "children"}, ensure_ascii=False)
     line = "  " * depth + head
