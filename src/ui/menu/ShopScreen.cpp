@@ -86,11 +86,9 @@ void ShopScreen::Refresh() {
     _buyButtonPutOnState->gameObject().SetActive(false);
     _buyButtonPutOffState->gameObject().SetActive(false);
 
-    _states.clear();
-    for (const SkinShopRules::SkinState& state :
-         SkinShopRules::Evaluate(*_shopDatabase, *_contentUnlockManager, _levelStatusService->GetTotalStars())) {
+    EvaluateStates();
+    for (const auto& [id, state] : _states) {
         const SkinShopDatabase::Entry& entry = *state.entry;
-        _states[entry.Skin()->Id()] = state;
         CardProduct* card = CardOf(entry.Skin()->Id());
         card->SetAvailable();
         if (state.requiredStars <= 0) {
@@ -155,6 +153,8 @@ void ShopScreen::OnActionClicked() {
         PutOn(selection.Skin());
         _selected = nullptr;
     } else {
+        // Asked again: stars the player had when the card was tapped may be gone.
+        EvaluateStates();
         SkinShopRules::SkinState state = _states.at(selection.Skin()->Id());
         const SkinShopRules::EPurchaseResult result =
             SkinShopRules::Buy(state, *_paymentService, *_contentUnlockManager, *_playerSkinService);
@@ -166,6 +166,14 @@ void ShopScreen::OnActionClicked() {
         _wornSkinId = selection.Skin()->Id();
     }
     Refresh();
+}
+
+void ShopScreen::EvaluateStates() {
+    _states.clear();
+    for (const SkinShopRules::SkinState& state :
+         SkinShopRules::Evaluate(*_shopDatabase, *_contentUnlockManager, _levelStatusService->GetTotalStars())) {
+        _states[state.entry->Skin()->Id()] = state;
+    }
 }
 
 bool ShopScreen::IsOwned(const SkinShopDatabase::Entry& entry) const {

@@ -53,6 +53,7 @@ public:
 
 private:
     void Refresh();
+    void EvaluateStates();
     void OnCardClicked(const SkinShopDatabase::Entry& entry, CardProduct& card);
     void OnActionClicked();
     bool IsOwned(const SkinShopDatabase::Entry& entry) const;
