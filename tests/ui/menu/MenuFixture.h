@@ -62,13 +62,27 @@ protected:
     // Loads a scene of the catalogue under the test's scope and hands out its root component T.
     template <class T>
     T& Load(const std::string& address) {
+        return Root<T>([&] { return content->LoadScene(address).scene(); });
+    }
+    // The same for a fixture file of tests/fixtures/menu.
+    template <class T>
+    T& LoadFixture(const std::string& name) {
+        return Root<T>([&] {
+            engine::Scene& scene = engine::LoadSceneFile(
+                engine.scenes(), std::string(CLAMBER_SOURCE_DIR) + "/tests/fixtures/menu/" + name, name, content);
+            scene.Run();
+            return &scene;
+        });
+    }
+
+    template <class T, class LoadScene>
+    T& Root(LoadScene load) {
         if (scope == nullptr) {
             scope = services.Build();
         }
         const uint64_t parent = SceneScopeParent::Current().Set(*scope);
-        engine::SceneHandle handle = content->LoadScene(address);
+        engine::Scene* scene = load();
         SceneScopeParent::Current().Release(parent);
-        engine::Scene* scene = handle.scene();
         for (engine::GameObject* root : scene->rootObjects()) {
             engine::InjectGameObject(*scope, *root);
         }
