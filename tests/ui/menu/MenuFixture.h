@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -27,6 +30,29 @@
 #include "ui/menu/MenuTypes.h"
 
 namespace clamber::testing {
+
+// A fresh folder for save files, removed with everything in it.
+class SaveFolder {
+public:
+    SaveFolder() {
+        static int count = 0;
+        _path = std::filesystem::temp_directory_path() /
+                ("clamber_menu_" + std::to_string(::getpid()) + "_" + std::to_string(count++));
+        std::filesystem::remove_all(_path);
+        std::filesystem::create_directories(_path);
+    }
+    ~SaveFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+
+    const std::filesystem::path& path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
 
 // A headless engine with the game's catalogue and texts. A test registers the services its screen needs in
 // `services`, then loads the screen's scene: the scene's objects are injected from those services, as the
