@@ -89,18 +89,21 @@ std::vector<EdgePolyline::Crossing> EdgePolyline::Crossings() const {
     auto neighbours = [&](size_t a, size_t b) {
         return b == a + 1 || (_closed && a == 0 && b + 1 == count && count > 2);
     };
+    // Neighbours meet only where they share a point, unless one runs back along the other.
+    std::vector<std::pair<size_t, size_t>> neighbourPairs;
     for (size_t a = 0; a + 1 < count; ++a) {
-        for (size_t b : {a + 1, a == 0 ? count - 1 : count}) {
-            if (b >= count || b == a || !neighbours(a, b)) {
-                continue;
-            }
-            glm::dvec2 first = segments[a].to - segments[a].from;
-            glm::dvec2 second = segments[b].to - segments[b].from;
-            double sine = Cross(first, second) / (glm::length(first) * glm::length(second));
-            if (std::abs(sine) < 1e-4 && glm::dot(first, second) < 0) {
-                glm::dvec2 shared = b == a + 1 ? segments[a].to : segments[a].from;
-                found.push_back({segments[a].edge, segments[b].edge, glm::vec2(shared), true});
-            }
+        neighbourPairs.emplace_back(a, a + 1);
+    }
+    if (_closed && count > 2) {
+        neighbourPairs.emplace_back(0, count - 1);
+    }
+    for (auto [a, b] : neighbourPairs) {
+        glm::dvec2 first = segments[a].to - segments[a].from;
+        glm::dvec2 second = segments[b].to - segments[b].from;
+        double sine = Cross(first, second) / (glm::length(first) * glm::length(second));
+        if (std::abs(sine) < 1e-4 && glm::dot(first, second) < 0) {
+            glm::dvec2 shared = b == a + 1 ? segments[a].to : segments[a].from;
+            found.push_back({segments[a].edge, segments[b].edge, glm::vec2(shared), true});
         }
     }
     // Sweep along x: only edges whose x ranges overlap can meet.
