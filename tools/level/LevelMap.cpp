@@ -6,7 +6,6 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
-#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -14,23 +13,15 @@
 
 #include "LevelSession.h"
 #include "MapCanvas.h"
-#include "MapMarkers.h"
+#include "MapContent.h"
 #include "Report.h"
 #include "app/composition/AssetsFolder.h"
 #include "engine/content/Catalogue.h"
 #include "engine/core/GameError.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/EdgeCollider2D.h"
-#include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/RectTransform.h"
 
 namespace clamber {
 namespace {
@@ -44,179 +35,6 @@ constexpr engine::Color kInk{0.1f, 0.1f, 0.12f, 1};
 constexpr int kLabelPixels = 13;
 // An SVG is never rasterised larger than this, however close the map looks.
 constexpr float kMaxSpritePixels = 2048;
-
-glm::vec2 World(const engine::Transform& transform, glm::vec2 local) {
-    glm::vec3 world = transform.TransformPoint(glm::vec3(local, 0.0f));
-    return {world.x, world.y};
-}
-
-bool InUi(const engine::GameObject& object) {
-    for (const engine::Transform* at = &object.transform(); at != nullptr; at = at->parent()) {
-        if (at->gameObject().GetComponent<engine::RectTransform>() != nullptr) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// A level's sky and far scenery reach well beyond where it is played: drawn, but not made room for.
-bool Backdrop(const engine::Renderer& renderer) {
-    return renderer.sortingLayerName() == "Background";
-}
-
-// Something drawn in the world, in world units.
-struct Shape {
-    int32_t layer;
-    int32_t order;
-    size_t sceneOrder;
-    bool backdrop;
-    std::vector<glm::vec2> points;  // a mesh's vertices, or a sprite's four corners
-    std::vector<engine::Color> colors;
-    std::vector<int> indices;
-    const engine::SpriteRenderer* sprite = nullptr;
-};
-
-struct Outline {
-    std::vector<glm::vec2> points;
-    bool closed;
-    bool trigger;
-};
-
-// Everything the map draws, and how far it reaches.
-struct Content {
-    std::vector<Shape> shapes;
-    std::vector<Outline> outlines;
-    std::vector<MapMarker> markers;
-    glm::vec2 min{std::numeric_limits<float>::max()};
-    glm::vec2 max{std::numeric_limits<float>::lowest()};
-
-    void Reach(glm::vec2 point) {
-        min = glm::min(min, point);
-        max = glm::max(max, point);
-    }
-    void Reach(const std::vector<glm::vec2>& points) {
-        for (glm::vec2 point : points) {
-            Reach(point);
-        }
-    }
-};
-
-void AddRenderers(const engine::GameObject& object, size_t sceneOrder, Content& content) {
-    const auto* meshRenderer = object.GetComponent<engine::MeshRenderer>();
-    const auto* filter = object.GetComponent<engine::MeshFilter>();
-    if (meshRenderer != nullptr && meshRenderer->enabled() && filter != nullptr) {
-        const engine::Mesh& mesh = filter->mesh();
-        Shape shape{meshRenderer->sortingLayerIndex(),
-                    meshRenderer->sortingOrder(),
-                    sceneOrder,
-                    Backdrop(*meshRenderer),
-                    {},
-                    {},
-                    {},
-                    nullptr};
-        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-            shape.points.push_back(World(object.transform(), mesh.vertices[i]));
-            engine::Color color = i < mesh.colors.size() ? mesh.colors[i] : engine::Color::White();
-            engine::Color tint = meshRenderer->color();
-            shape.colors.push_back({color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a});
-        }
-        for (int32_t index : mesh.triangles) {
-            if (index >= 0 && static_cast<size_t>(index) < mesh.vertices.size()) {
-                shape.indices.push_back(index);
-            }
-        }
-        shape.indices.resize(shape.indices.size() / 3 * 3);
-        if (!shape.backdrop) {
-            content.Reach(shape.points);
-        }
-        content.shapes.push_back(std::move(shape));
-    }
-    const auto* sprite = object.GetComponent<engine::SpriteRenderer>();
-    if (sprite != nullptr && sprite->enabled() && sprite->sprite() != nullptr) {
-        glm::vec2 size = sprite->size();
-        glm::vec2 low = -sprite->pivot() * size;
-        glm::vec2 high = low + size;
-        Shape shape{
-            sprite->sortingLayerIndex(), sprite->sortingOrder(), sceneOrder, Backdrop(*sprite), {}, {}, {}, sprite};
-        // Top left, top right, bottom right, bottom left: the image's own corners, flips applied.
-        float left = sprite->flipX() ? high.x : low.x;
-        float right = sprite->flipX() ? low.x : high.x;
-        float top = sprite->flipY() ? low.y : high.y;
-        float bottom = sprite->flipY() ? high.y : low.y;
-        for (glm::vec2 corner :
-             {glm::vec2(left, top), glm::vec2(right, top), glm::vec2(right, bottom), glm::vec2(left, bottom)}) {
-            shape.points.push_back(World(object.transform(), corner));
-        }
-        if (!shape.backdrop) {
-            content.Reach(shape.points);
-        }
-        content.shapes.push_back(std::move(shape));
-    }
-}
-
-void AddColliders(const engine::GameObject& object, Content& content) {
-    const engine::Transform& transform = object.transform();
-    for (const auto* collider : object.GetComponents<engine::Collider2D>()) {
-        if (!collider->enabled()) {
-            continue;
-        }
-        Outline outline{{}, true, collider->isTrigger()};
-        glm::vec2 offset = collider->offset();
-        if (const auto* edge = dynamic_cast<const engine::EdgeCollider2D*>(collider)) {
-            outline.closed = false;
-            for (glm::vec2 point : edge->points()) {
-                outline.points.push_back(World(transform, point + offset));
-            }
-        } else if (const auto* box = dynamic_cast<const engine::BoxCollider2D*>(collider)) {
-            glm::vec2 half = box->size() / 2.0f;
-            for (glm::vec2 corner : {glm::vec2(-half.x, -half.y), glm::vec2(half.x, -half.y), glm::vec2(half.x, half.y),
-                                     glm::vec2(-half.x, half.y)}) {
-                outline.points.push_back(World(transform, corner + offset));
-            }
-        } else if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(collider)) {
-            glm::vec3 scale = glm::abs(transform.lossyScale());
-            float radius = circle->radius() * std::max(scale.x, scale.y);
-            glm::vec2 center = World(transform, offset);
-            for (int i = 0; i < 24; ++i) {
-                float angle = 2.0f * 3.14159265f * static_cast<float>(i) / 24.0f;
-                outline.points.push_back(center + radius * glm::vec2(std::cos(angle), std::sin(angle)));
-            }
-        } else if (const auto* polygon = dynamic_cast<const engine::PolygonCollider2D*>(collider)) {
-            for (glm::vec2 point : polygon->points()) {
-                outline.points.push_back(World(transform, point + offset));
-            }
-        }
-        if (outline.points.size() >= 2) {
-            content.Reach(outline.points);
-            content.outlines.push_back(std::move(outline));
-        }
-    }
-}
-
-Content Collect(const engine::Scene& scene) {
-    Content content;
-    const auto& objects = scene.objects();
-    for (size_t i = 0; i < objects.size(); ++i) {
-        const engine::GameObject& object = *objects[i];
-        if (!object.activeInHierarchy() || InUi(object)) {
-            continue;
-        }
-        AddRenderers(object, i, content);
-        AddColliders(object, content);
-    }
-    content.markers = MapMarkers::Of(scene);
-    for (const MapMarker& marker : content.markers) {
-        content.Reach(marker.at);
-    }
-    if (content.min.x > content.max.x) {
-        content.min = glm::vec2(-5);
-        content.max = glm::vec2(5);
-    }
-    std::stable_sort(content.shapes.begin(), content.shapes.end(), [](const Shape& a, const Shape& b) {
-        return std::tie(a.layer, a.order, a.sceneOrder) < std::tie(b.layer, b.order, b.sceneOrder);
-    });
-    return content;
-}
 
 // The label font is the game's own, read from the game's catalogue whichever catalogue the level came from.
 std::shared_ptr<engine::Font> LabelFont() {
@@ -259,7 +77,7 @@ void DrawGrid(MapCanvas& canvas, const LevelMap::Frame& frame, _TTF_Font* font) 
     }
 }
 
-void DrawShape(MapCanvas& canvas, const LevelMap::Frame& frame, const Shape& shape) {
+void DrawShape(MapCanvas& canvas, const LevelMap::Frame& frame, const MapContent::Shape& shape) {
     std::vector<glm::vec2> pixels;
     for (glm::vec2 point : shape.points) {
         pixels.push_back(frame.ToPixels(point));
@@ -285,7 +103,7 @@ void DrawShape(MapCanvas& canvas, const LevelMap::Frame& frame, const Shape& sha
     }
 }
 
-void DrawOutline(MapCanvas& canvas, const LevelMap::Frame& frame, const Outline& outline) {
+void DrawOutline(MapCanvas& canvas, const LevelMap::Frame& frame, const MapContent::Outline& outline) {
     float width = outline.trigger ? 1.5f : 2.5f;
     engine::Color color = outline.trigger ? kTrigger : kSolid;
     const size_t count = outline.points.size();
@@ -359,25 +177,25 @@ int LevelMap::Run(LevelSession& session, const std::string& file, const std::str
     for (const std::string& error : errors) {
         report.Say(file, "", "while starting: " + error);
     }
-    Content content = Collect(loaded.scene());
+    MapContent content = MapContent::Of(loaded.scene());
     Frame frame = Fit(content.min, content.max);
     std::shared_ptr<engine::Font> font = LabelFont();
     _TTF_Font* labels = font != nullptr ? font->AtSize(kLabelPixels) : nullptr;
 
     MapCanvas canvas(frame.size, kBackground);
     // The grid goes over the sky and under the level.
-    for (const Shape& shape : content.shapes) {
+    for (const MapContent::Shape& shape : content.shapes) {
         if (shape.backdrop) {
             DrawShape(canvas, frame, shape);
         }
     }
     DrawGrid(canvas, frame, labels);
-    for (const Shape& shape : content.shapes) {
+    for (const MapContent::Shape& shape : content.shapes) {
         if (!shape.backdrop) {
             DrawShape(canvas, frame, shape);
         }
     }
-    for (const Outline& outline : content.outlines) {
+    for (const MapContent::Outline& outline : content.outlines) {
         DrawOutline(canvas, frame, outline);
     }
     for (const MapMarker& marker : content.markers) {

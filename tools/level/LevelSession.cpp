@@ -53,8 +53,13 @@ engine::Scene& LevelSession::Build(const std::string& file) {
 engine::Scene& LevelSession::Start(const std::string& file, std::vector<std::string>& errors) {
     engine::Scene& scene = Build(file);
     engine::LogCapture log;
-    scene.Run();
-    _engine.RunFrame(engine::Time::kFixedDeltaTime);
+    try {
+        scene.Run();
+        _engine.RunFrame(engine::Time::kFixedDeltaTime);
+    } catch (...) {
+        Unload(scene);
+        throw;
+    }
     for (const engine::LogLine& line : log.lines()) {
         if (line.level == engine::LogLevel::Error) {
             errors.push_back(line.text);
