@@ -202,13 +202,13 @@ int LevelMap::Run(LevelSession& session, const std::string& file, const std::str
         DrawMarker(canvas, frame, marker, labels);
     }
     canvas.Text(font != nullptr ? font->AtSize(16) : nullptr,
-                fmt::format("{}   {:g} px per unit, grid lines every {}", file, frame.scale,
+                fmt::format("{}   {:.3g} px per unit, grid lines every {}", file, frame.scale,
                             frame.scale >= 8 ? "unit" : "10 units"),
                 {8, 6}, kInk);
     canvas.SavePng(png);
     report.Say(
         file, "",
-        fmt::format("map of {}x{} px ({:g} px per unit) written to {}", frame.size.x, frame.size.y, frame.scale, png));
+        fmt::format("map of {}x{} px ({:.3g} px per unit) written to {}", frame.size.x, frame.size.y, frame.scale, png));
     return 0;
 }
 
