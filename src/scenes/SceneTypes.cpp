@@ -1,12 +1,17 @@
 #include "scenes/SceneTypes.h"
 
 #include "engine/data/TypeRegistry.h"
+#include "scenes/CombinedScriptableInstaller.h"
 #include "scenes/CustomizationRoom.h"
+#include "scenes/SceneInstaller.h"
 
 namespace clamber {
 
 void RegisterSceneTypes() {
-    engine::TypeRegistry::Current().RegisterComponent<CustomizationRoom>();
+    engine::TypeRegistry& registry = engine::TypeRegistry::Current();
+    registry.RegisterComponent<CustomizationRoom>();
+    registry.RegisterComponent<SceneInstaller>();
+    registry.RegisterDataAsset<CombinedScriptableInstaller>();
 }
 
 }  // namespace clamber

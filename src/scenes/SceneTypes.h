@@ -2,7 +2,7 @@
 
 namespace clamber {
 
-// Makes CustomizationRoom known to scene files.
+// The scene scope and the special scenes, for scene files.
 void RegisterSceneTypes();
 
 }  // namespace clamber

@@ -2,9 +2,14 @@
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/composition/AssetsFolder.h"
+#include "app/composition/FreshDataFolder.h"
+#include "app/composition/RunOutcome.h"
+#include "app/states/AppStateTypes.h"
+#include "content/ContentTypes.h"
 #include "engine/assembly/EngineAssembly.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Engine.h"
@@ -21,6 +26,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/GameClock.h"
 #include "engine/render/Font.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Image.h"
@@ -113,6 +119,8 @@ std::string RecordingHeader(const CommandLine& line, const std::string& scene, u
 
 void RegisterGameTypes() {
     engine::RegisterEngineTypes();
+    RegisterSceneTypes();
+    RegisterAppStateTypes();
     RegisterMovementTypes();
     RegisterGeometryTypes();
     RegisterSplineTypes();
@@ -124,8 +132,8 @@ void RegisterGameTypes() {
     RegisterPlayerGraphicsTypes();
     RegisterPlayerTypes();
     RegisterLevelRuntimeTypes();
-    RegisterSceneTypes();
     RegisterUiFrameworkTypes();
+    RegisterContentTypes();
 }
 
 engine::AssembledEngine AssembleGame(engine::Engine& engine, const engine::EngineOptions& options) {
@@ -151,11 +159,23 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
         }
         const std::string scene = line.scene.empty() ? kDefaultScene : line.scene;
         engine::Engine engine;
+        // The time of day every service reads; it runs on with the frames from here.
+        if (line.now) {
+            engine::GameClock::Current().SetNow(*line.now);
+        }
+        engine::Log::Info("Game clock: {}", engine::GameClock::Current().Now().ToIsoString());
         // Seeded on every run, so that a second run in one process repeats the first.
         const uint32_t seed = line.seed.value_or(engine::Random::kDefaultSeed);
         engine::Random::InitState(seed);
+        // A replay or a recording starts from a player with no saves (a checkpoint kept from an earlier run
+        // would move the start), unless a data folder is named.
+        std::optional<FreshDataFolder> fresh;
         if (!line.dataDir.empty()) {
             engine::DataFolder::SetOverride(line.dataDir);
+        } else if (!line.expect.empty() || !line.record.empty()) {
+            fresh.emplace();
+            engine::DataFolder::SetOverride(fresh->path());
+            engine::Log::Info("Data folder: {} (empty, for this run only)", fresh->path());
         }
         engine::LoadLayersFile(assets + "/layers.json");
         engine::Localization::Current().LoadTerms(assets + "/localization/terms.csv");
@@ -186,9 +206,19 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
         engine::RenderSystem* render = assembled.render;
         engine::ContentSystem& content = *assembled.content;
         InstallTextDefaults(content, render);
-        content.LoadScene(scene);
+        // A level being made may not be in the catalogue yet: a .json path opens the file itself.
+        if (scene.ends_with(".json")) {
+            engine::LoadSceneFile(engine.scenes(), scene, std::filesystem::path(scene).stem().string(), &content).Run();
+        } else {
+            content.LoadScene(scene);
+        }
         if (!line.trace.empty()) {
             CheckTraceTarget(line.trace, scene);
+        }
+        std::optional<RunOutcome> outcome;
+        if (!line.expect.empty()) {
+            outcome.emplace(RunOutcome::Parse(line.expect));
+            outcome->Watch(scene);
         }
 
         if (!offscreen) {
@@ -200,7 +230,7 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
             if (assembled.recorder != nullptr) {
                 assembled.recorder->Finish();
             }
-            return 0;
+            return outcome ? outcome->Report(trace, errors, engine::Time::frameCount()) : 0;
         }
         int64_t frames = line.frames >= 0 ? line.frames : kDefaultHeadlessFrames;
         for (int64_t i = 0; i < frames && !engine.quitRequested(); ++i) {
@@ -212,7 +242,7 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
         if (!line.screenshot.empty()) {
             render->SaveScreenshot(line.screenshot);
         }
-        return 0;
+        return outcome ? outcome->Report(trace, errors, engine::Time::frameCount()) : 0;
     } catch (const std::exception& error) {
         errors << "clamber: " << error.what() << "\n";
         return 1;

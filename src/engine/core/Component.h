@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/core/RefTarget.h"
 
@@ -50,6 +51,12 @@ public:
     virtual void OnCollisionEnter2D(const Collision2D& collision);
     virtual void OnCollisionExit2D(const Collision2D& collision);
 
+    // Scene injection calls a component's Construct once: every later request (the level's scope injecting a
+    // whole object tree, then the level controller its objects) finds it done. MarkInjected returns whether
+    // this was the first.
+    bool injected() const { return _injected; }
+    bool MarkInjected() { return !std::exchange(_injected, true); }
+
 private:
     friend class GameObject;
     void MarkDestroyed() {
@@ -67,8 +74,9 @@ private:
     bool _live = false;           // OnEnable delivered and OnDisable not yet
     bool _destroyed = false;      // set with MarkDestroyed()
     bool _destroyQueued = false;  // in the engine's destroy queue
-    int32_t _updateSlot = -1;     // index in the engine's update list while live
-    int32_t _startSlot = -1;      // index in the engine's pending-start list while waiting for Start
+    bool _injected = false;
+    int32_t _updateSlot = -1;  // index in the engine's update list while live
+    int32_t _startSlot = -1;   // index in the engine's pending-start list while waiting for Start
 };
 
 }  // namespace engine

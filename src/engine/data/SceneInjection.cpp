@@ -21,7 +21,8 @@ void InjectGameObject(IObjectResolver& resolver, GameObject& object) {
 }
 
 void InjectComponent(IObjectResolver& resolver, Component& component) {
-    if (const ComponentType* type = TypeRegistry::Current().FindComponent(component); type != nullptr && type->inject) {
+    const ComponentType* type = TypeRegistry::Current().FindComponent(component);
+    if (type != nullptr && type->inject && component.MarkInjected()) {
         type->inject(resolver, component);
     }
 }

@@ -92,6 +92,18 @@ public:
         return added;
     }
 
+    // An entry point the installer makes itself, for one that needs what only the installer knows (a scene
+    // object, a designer value). The factory runs once, when the scope is built.
+    template <class T>
+    RegistrationBuilder<T> RegisterEntryPoint(std::function<std::shared_ptr<T>(IObjectResolver&)> factory) {
+        static_assert(std::is_base_of_v<IStartable, T> || std::is_base_of_v<IAsyncStartable, T> ||
+                          std::is_base_of_v<ITickable, T>,
+                      "An entry point must be an IStartable, an IAsyncStartable or an ITickable");
+        RegistrationBuilder<T> added = RegisterFactory<T>(std::move(factory), Lifetime::Singleton);
+        _registrations.back()->entryPoint = true;
+        return added;
+    }
+
     // Runs once the container is built, before the entry points start, in registration order.
     void RegisterBuildCallback(std::function<void(Container&)> callback);
 

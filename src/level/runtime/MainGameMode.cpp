@@ -353,7 +353,18 @@ void MainGameMode::SetCustomSaveName(std::string name) {
 }
 
 std::string MainGameMode::SaveName() const {
-    return _customSaveNameSet ? _customSaveName : gameObject().scene().name();
+    if (_customSaveNameSet) {
+        return _customSaveName;
+    }
+    // A scene's name is its catalogue address ("levels/dev/dev_1"): a save key is a plain file name.
+    std::string name = gameObject().scene().name();
+    for (char& c : name) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!plain) {
+            c = '_';
+        }
+    }
+    return name;
 }
 
 void MainGameMode::ShowHint() {

@@ -78,7 +78,8 @@ public:
     void ShowHint() override;
     void SetPortalSpawn(int32_t portalIndex) override;
 
-    // The key of the level's checkpoint record: the custom name when one was set, else the scene's name.
+    // The key of the level's checkpoint record: the custom name when one was set, else the scene's name with
+    // every character but letters, digits, '_' and '-' made '_' ("levels/dev/dev_1" -> "levels_dev_dev_1").
     std::string SaveName() const;
     // Coins and seconds a run starts with: those of the restored checkpoint, else 0.
     int32_t StartMoney() const { return _startMoney; }

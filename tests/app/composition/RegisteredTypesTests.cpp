@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/composition/Application.h"
+#include "app/states/AppStateTypes.h"
+#include "content/ContentTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentSystem.h"
@@ -85,13 +87,21 @@ const std::vector<LibraryFixtures>& Libraries() {
         {"Player",
          RegisterPlayerTypes,
          {"tests/fixtures/types/player.json", "tests/fixtures/types/player_parameters.json"}},
-        {"LevelRuntime", RegisterLevelRuntimeTypes, {"tests/fixtures/types/level_runtime.json"}},
-        {"Scenes", RegisterSceneTypes, {"tests/fixtures/screens/room.json"}},
+        {"LevelRuntime",
+         RegisterLevelRuntimeTypes,
+         {"tests/fixtures/types/level_runtime.json", "tests/fixtures/types/level_scope.json",
+          "tests/fixtures/types/standalone_level_services.json"}},
+        {"Scenes",
+         RegisterSceneTypes,
+         {"tests/fixtures/screens/room.json", "tests/fixtures/types/scenes.json",
+          "tests/fixtures/types/combined_installer.json"}},
+        {"AppStates", RegisterAppStateTypes, {"tests/fixtures/types/test_app_flow.json"}},
         {"UiFramework",
          RegisterUiFrameworkTypes,
          {"tests/fixtures/types/ui_framework.json", "tests/fixtures/types/canvas_sort_order.json",
           "tests/fixtures/screens/canvas_orders.json", "tests/fixtures/screens/fade.json",
           "tests/fixtures/screens/scale.json"}},
+        {"Content", RegisterContentTypes, {"tests/fixtures/types/content/level_redirections.json"}},
     };
     return libraries;
 }

@@ -1,0 +1,88 @@
+#include "level/runtime/TestGameEntryPoint.h"
+
+#include <fmt/format.h>
+
+#include "common/IGameContext.h"
+#include "engine/core/GameError.h"
+#include "engine/core/Log.h"
+#include "engine/tasks/Scheduler.h"
+#include "level/runtime/IMainGameMode.h"
+#include "level/runtime/StandaloneLevelOverlay.h"
+#include "level/services/ILevelCoinsService.h"
+#include "level/services/IPlayTimeService.h"
+
+namespace clamber {
+
+TestGameEntryPoint::TestGameEntryPoint(IGameContext& context, StandaloneLevelOverlay* overlay)
+    : _context(context), _mode(dynamic_cast<IMainGameMode*>(&context)), _overlay(overlay) {
+    if (_mode == nullptr) {
+        throw engine::GameError("TestGameEntryPoint: the level context is no IMainGameMode");
+    }
+}
+
+engine::Task<> TestGameEntryPoint::StartAsync(engine::CancellationToken cancellation) {
+    _lifetime = cancellation;
+    co_await _context.InitializeAsync();
+    engine::Log::Info("[TestGameEntryPoint] Level initialised: tap to start, back restarts");
+    if (_overlay != nullptr) {
+        _overlay->Attach(*_mode, [this] { Restart(); });
+    }
+    _subscriptions.Add(_context.OnWin().Subscribe([this](const engine::Unit&) { OnWin(); }));
+    _subscriptions.Add(_context.OnLose().Subscribe([this](const engine::Unit&) { OnLose(); }));
+    _subscriptions.Add(_mode->OnPortalRequest().Subscribe([](const PortalRequest& request) {
+        engine::Log::Info(
+            "[TestGameEntryPoint] Portal to segment {} (receiver {}): segments are loaded by the game's level flow",
+            request.TargetSegment, request.TargetPortal);
+    }));
+}
+
+void TestGameEntryPoint::OnWin() {
+    std::string result = fmt::format(
+        "Won in {:.2f} s with {} coins: {} stars", _mode->PlayTimeService().CurrentTime().Value(),
+        _mode->LevelCoinsService().CurrentCoins().Value(), StarsCountExtensions::ToInt(_mode->StarsCount()));
+    engine::Log::Info("[TestGameEntryPoint] {}", result);
+    if (_overlay != nullptr) {
+        _overlay->SetResult(result);
+    }
+    RestartNextFrame(false).Forget();
+}
+
+void TestGameEntryPoint::OnLose() {
+    using State = IMainGameMode::ECheckPointState;
+    State state = _mode->CheckPointState().Value();
+    if (state == State::Nome) {
+        engine::Log::Info("[TestGameEntryPoint] Lost: starting again");
+        if (_overlay != nullptr) {
+            _overlay->SetResult("Lost");
+        }
+        RestartNextFrame(false).Forget();
+        return;
+    }
+    if (state == State::Available) {
+        _mode->ConfirmCheckpoint();
+    }
+    engine::Log::Info("[TestGameEntryPoint] Lost: going on from the checkpoint");
+    if (_overlay != nullptr) {
+        _overlay->SetResult("Lost: back to the checkpoint");
+    }
+    RestartNextFrame(true).Forget();
+}
+
+engine::Task<> TestGameEntryPoint::RestartNextFrame(bool fromCheckPoint) {
+    co_await engine::NextFrame(_lifetime);
+    if (fromCheckPoint) {
+        _context.RestartFromCheckPoint();
+    } else {
+        _context.Restart();
+    }
+}
+
+void TestGameEntryPoint::Restart() {
+    engine::Log::Info("[TestGameEntryPoint] Restart");
+    if (_overlay != nullptr) {
+        _overlay->SetResult("");
+    }
+    _context.Restart();
+}
+
+}  // namespace clamber
