@@ -1,12 +1,14 @@
 #include "PortalCheck.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
+#include <string_view>
 
 #include "LevelSession.h"
 #include "Report.h"
 #include "SceneEntries.h"
+#include "content/DigitRuns.h"
+#include "content/Roadmaps.h"
 #include "engine/content/Catalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -19,18 +21,21 @@ namespace {
 constexpr const char* kLevelLabel = "Level";
 constexpr const char* kSegmentLabel = "LevelSegment";
 
-bool HasLabel(const engine::ResourceLocation& location, const std::string& label) {
+bool HasLabel(const engine::ResourceLocation& location, std::string_view label) {
     return std::find(location.labels.begin(), location.labels.end(), label) != location.labels.end();
 }
 
-std::vector<std::string> Roadmaps(const engine::ResourceLocation& location) {
-    std::vector<std::string> roadmaps;
-    for (const std::string& label : location.labels) {
-        if (label != kLevelLabel && label != kSegmentLabel) {
-            roadmaps.push_back(label);
+// The runs of digits of an address as numbers; a run too long for a number is -1, which no level has.
+std::vector<int64_t> Numbers(const std::string& address) {
+    std::vector<int64_t> numbers;
+    for (std::string_view run : DigitRuns(address)) {
+        int64_t number = -1;
+        if (std::from_chars(run.data(), run.data() + run.size(), number).ec != std::errc()) {
+            number = -1;
         }
+        numbers.push_back(number);
     }
-    return roadmaps;
+    return numbers;
 }
 
 std::set<int32_t> ReceiversOf(const engine::Scene& scene) {
@@ -51,25 +56,13 @@ std::string Join(const std::vector<std::string>& words, const char* separator) {
 
 }  // namespace
 
-std::vector<int64_t> PortalCheck::Numbers(const std::string& address) {
-    std::vector<int64_t> numbers;
-    for (size_t at = 0; at < address.size();) {
-        if (!std::isdigit(static_cast<unsigned char>(address[at]))) {
-            ++at;
-            continue;
+std::string PortalCheck::RoadmapOf(const engine::ResourceLocation& level) {
+    for (const std::string& roadmap : Roadmaps::WithLevels()) {
+        if (HasLabel(level, roadmap)) {
+            return roadmap;
         }
-        size_t end = at;
-        while (end < address.size() && std::isdigit(static_cast<unsigned char>(address[end]))) {
-            ++end;
-        }
-        int64_t number = 0;
-        if (std::from_chars(address.data() + at, address.data() + end, number).ec != std::errc()) {
-            number = -1;  // longer than any level number
-        }
-        numbers.push_back(number);
-        at = end;
     }
-    return numbers;
+    return {};
 }
 
 void PortalCheck::Check(const std::string& file, const engine::Scene& scene, Report& report) {
@@ -120,33 +113,32 @@ const engine::ResourceLocation* PortalCheck::FindSegment(const engine::ResourceL
         problem = "segments are numbered from 1, found " + std::to_string(number);
         return nullptr;
     }
+    const std::string roadmap = RoadmapOf(level);
+    if (roadmap.empty()) {
+        problem = "the level carries none of the roadmaps' names (" + Join(Roadmaps::WithLevels(), ", ") +
+                  ") as a label, so the game finds none of its segments";
+        return nullptr;
+    }
     std::vector<int64_t> own = Numbers(level.address);
     if (own.empty() || (HasLabel(level, kSegmentLabel) && own.size() != 2)) {
         problem = "the level's address \"" + level.address + "\" doesn't say its level number";
         return nullptr;
     }
     const int64_t levelNumber = own[0];
-    const std::vector<std::string> roadmaps = Roadmaps(level);
     const char* label = number == 1 ? kLevelLabel : kSegmentLabel;
     std::vector<const engine::ResourceLocation*> found;
-    for (const engine::ResourceLocation& candidate : _session.catalogue().entries()) {
-        if (candidate.kind != "scene" || !HasLabel(candidate, label)) {
-            continue;
-        }
-        bool sameRoadmap = roadmaps.empty() || std::any_of(roadmaps.begin(), roadmaps.end(),
-                                                           [&](const auto& r) { return HasLabel(candidate, r); });
-        std::vector<int64_t> numbers = Numbers(candidate.address);
+    for (const engine::ResourceLocation* candidate : _session.catalogue().Locate({roadmap, label})) {
+        std::vector<int64_t> numbers = Numbers(candidate->address);
         bool numbered = number == 1 ? !numbers.empty() && numbers[0] == levelNumber
                                     : numbers == std::vector<int64_t>{levelNumber, number};
-        if (sameRoadmap && numbered) {
-            found.push_back(&candidate);
+        if (candidate->kind == "scene" && numbered) {
+            found.push_back(candidate);
         }
     }
-    std::string wanted =
-        "a scene labelled " + std::string(label) + (roadmaps.empty() ? "" : " and " + Join(roadmaps, " or ")) +
-        (number == 1
-             ? " whose address's first number is " + std::to_string(levelNumber)
-             : " whose address has the numbers " + std::to_string(levelNumber) + " and " + std::to_string(number));
+    std::string wanted = "a scene labelled " + roadmap + " and " + label +
+                         (number == 1 ? " whose address's first number is " + std::to_string(levelNumber)
+                                      : " whose address has the numbers " + std::to_string(levelNumber) + " and " +
+                                            std::to_string(number));
     if (found.empty()) {
         problem = "no segment " + std::to_string(number) + " of level " + std::to_string(levelNumber) +
                   " in the catalogue (" + wanted + ")";

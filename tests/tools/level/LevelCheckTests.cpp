@@ -30,7 +30,10 @@ const BrokenLevel kBrokenLevels[] = {
     {"shared_ids", "level/coin2: LevelObjectId._id: 3 is also the id of level/coin1"},
     {"portal_without_segment",
      "level/portal: Portal._targetLevelSegment: no segment 2 of level 7 in the catalogue (a scene labelled "
-     "LevelSegment and Jungle whose address has the numbers 7 and 2)"},
+     "Jungle and LevelSegment whose address has the numbers 7 and 2)"},
+    {"portal_without_roadmap",
+     "level/portal: Portal._targetLevelSegment: the level carries none of the roadmaps' names (Jungle, Snow, "
+     "MoneyLevel) as a label, so the game finds none of its segments"},
     {"portal_without_receiver",
      "level/portal: Portal._targetPortalId: segment 2 (levels/broken/no_receiver_8_2) has no PortalReceiver with "
      "_portalId 5"},
