@@ -41,6 +41,9 @@ public:
     SpanScanner(const std::string& text, std::unordered_map<std::string, Node>& nodes) : _text(text), _nodes(nodes) {}
 
     void Scan() {
+        if (_text.starts_with("\xEF\xBB\xBF")) {
+            _at = 3;  // a UTF-8 byte order mark, which the JSON reader skips too
+        }
         SkipSpace();
         Value("", _at, 0);
         SkipSpace();
@@ -239,11 +242,13 @@ void JsonSourceEditor::Insert(const Node& container, const std::string& keyText,
         size_t depth = firstEntry - (innerBreak + 1);
         int step = depth > indent.size() ? static_cast<int>(depth - indent.size()) : 1;
         char unit = lastText[innerBreak + 1] == '\t' ? '\t' : ' ';
+        const std::string lineEnd = separator.find("\r\n") != std::string::npos ? "\r\n" : "\n";
         rendered.clear();
         for (char c : value.dump(step, unit)) {
-            rendered += c;
             if (c == '\n') {
-                rendered += indent;
+                rendered += lineEnd + indent;
+            } else {
+                rendered += c;
             }
         }
     }

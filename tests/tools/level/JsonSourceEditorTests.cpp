@@ -44,6 +44,11 @@ const EditCase kEditCases[] = {
          e.SetMember("/p", "LeftTangent", ordered_json::array({-1, 0}));
      },
      "{\n \"p\": {\n  \"Position\": [\n   0,\n   1\n  ],\n  \"LeftTangent\": [\n   -1,\n   0\n  ]\n }\n}"},
+    {"WindowsLineEnds", "{\r\n \"a\": [\r\n  1\r\n ]\r\n}",
+     [](JsonSourceEditor& e) { e.SetMember("", "b", ordered_json::array({2})); },
+     "{\r\n \"a\": [\r\n  1\r\n ],\r\n \"b\": [\r\n  2\r\n ]\r\n}"},
+    {"ByteOrderMark", "\xEF\xBB\xBF{\"a\": 1}", [](JsonSourceEditor& e) { e.Replace("/a", 2); },
+     "\xEF\xBB\xBF{\"a\": 2}"},
     {"KeysWithSlashAndTilde", "{\"a/b\": {\"c~d\": 1}}",
      [](JsonSourceEditor& e) { e.Replace(JsonSourceEditor::Child(JsonSourceEditor::Child("", "a/b"), "c~d"), 2); },
      "{\"a/b\": {\"c~d\": 2}}"},
