@@ -20,21 +20,28 @@ engine::Task<> LoadingScreen::InitializeAsync() {
 }
 
 engine::Task<> LoadingScreen::Show() {
+    ++_requests;
     _inputBlock->SetActive(true);
     co_await _animatedUiPanel->Show();
 }
 
 engine::Task<> LoadingScreen::Hide() {
+    const uint64_t request = ++_requests;
     co_await _animatedUiPanel->Hide();
-    _inputBlock->SetActive(false);
+    // A show asked for meanwhile finished this hide at once and keeps the block up.
+    if (request == _requests) {
+        _inputBlock->SetActive(false);
+    }
 }
 
 void LoadingScreen::ShowInstantly() {
+    ++_requests;
     _inputBlock->SetActive(true);
     _animatedUiPanel->Show(true).Forget();
 }
 
 void LoadingScreen::HideInstantly() {
+    ++_requests;
     _animatedUiPanel->Hide(true).Forget();
     _inputBlock->SetActive(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "ui/framework/AnimatedUIPanel.h"
 #include "ui/framework/ILoadingScreen.h"
@@ -28,6 +30,8 @@ private:
     engine::UiImage* _clouds = nullptr;
     // Texture units a second.
     float _speed = 0.3f;
+    // Shows and hides asked for so far: what a finished hide does counts only if nothing was asked after it.
+    uint64_t _requests = 0;
 };
 
 }  // namespace clamber

@@ -54,5 +54,25 @@ TEST_F(LoadingScreenServiceTest, OverlappingLoadsKeepOneScreenUpUntilTheLastStop
     EXPECT_EQ(SceneCount(), 1u) << "the loading scene stays loaded for the next time";
 }
 
+TEST_F(LoadingScreenServiceTest, ALoadStartedWhileTheScreenHidesKeepsItUpAndSwallowingTouches) {
+    auto start = service.StartLoading();
+    Finish(start);
+    auto stop = service.StopLoading();
+    engine.RunFrames(5);
+    ASSERT_FALSE(stop.IsCompleted()) << "the hide animation runs";
+
+    auto again = service.StartLoading();
+    Finish(again);
+    Finish(stop);
+    EXPECT_TRUE(service.onScreen());
+    EXPECT_TRUE(Block()->activeSelf()) << "the finished hide leaves the new load's input block on";
+    engine.RunFrames(60);
+    EXPECT_TRUE(Block()->activeSelf());
+
+    auto last = service.StopLoading();
+    Finish(last);
+    EXPECT_FALSE(Block()->activeSelf()) << "the last stop still takes it down";
+}
+
 }  // namespace
 }  // namespace clamber::testing
