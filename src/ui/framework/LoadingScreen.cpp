@@ -1,7 +1,9 @@
 #include "ui/framework/LoadingScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/data/FieldBinder.h"
+#include "engine/render/TextureScroll.h"
 #include "engine/ui/UiImage.h"
 
 namespace clamber {
@@ -11,6 +13,13 @@ void LoadingScreen::Bind(engine::FieldBinder& binder) {
     binder.Field("_inputBlock", _inputBlock);
     binder.Field("_clouds", _clouds);
     binder.Field("_speed", _speed);
+}
+
+void LoadingScreen::Update() {
+    if (_clouds != nullptr) {
+        const glm::vec2 step(_speed * engine::Time::unscaledDeltaTime(), 0.0f);
+        _clouds->SetTextureOffset(engine::TextureScroll::Advance(_clouds->textureOffset(), step));
+    }
 }
 
 engine::Task<> LoadingScreen::InitializeAsync() {

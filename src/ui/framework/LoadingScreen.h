@@ -13,10 +13,13 @@ class UiImage;
 
 namespace clamber {
 
-// The loading screen's root: a panel over an input block that swallows touches while the screen is up.
+// The loading screen's root: a panel over an input block that swallows touches while the screen is up, and a
+// picture of clouds whose texture drifts by `_speed` a second (on real time, so it moves while the game is
+// paused, as loads started from the pause screen are).
 class LoadingScreen : public engine::Component, public ILoadingScreen {
 public:
     void Bind(engine::FieldBinder& binder) override;
+    void Update() override;
 
     engine::Task<> InitializeAsync() override;
     engine::Task<> Show() override;
