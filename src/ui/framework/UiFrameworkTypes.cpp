@@ -11,6 +11,7 @@
 #include "ui/framework/EventSystemEnabler.h"
 #include "ui/framework/FPSSetup.h"
 #include "ui/framework/FadeUIAnimation.h"
+#include "ui/framework/HueShiftMaterial.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/PopupMessageView.h"
 #include "ui/framework/ScaleUIAnimation.h"
@@ -29,6 +30,7 @@ void RegisterUiFrameworkTypes() {
     registry.RegisterComponent<CustomContentSizeFitter>();
     registry.RegisterComponent<EventSystemEnabler>();
     registry.RegisterComponent<FPSSetup>();
+    registry.RegisterComponent<HueShiftMaterial>();
     registry.RegisterComponent<ScalingSpawnAnimation>();
     registry.RegisterDataAsset<CanvasSortOrderParams>();
     registry.RegisterDataAsset<CanvasForegroundBackgroundSettings>();
