@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -28,7 +29,7 @@ public:
         const int32_t b = static_cast<int32_t>(pixel & 0xFF);
         auto channel = [&](int row) {
             int32_t value = (_m[row * 3] * r + _m[row * 3 + 1] * g + _m[row * 3 + 2] * b + 128) >> 8;
-            return static_cast<uint32_t>(value < 0 ? 0 : value > alpha ? alpha : value);
+            return static_cast<uint32_t>(std::min(std::max(value, 0), alpha));
         };
         return (pixel & 0xFF000000u) | (channel(0) << 16) | (channel(1) << 8) | channel(2);
     }

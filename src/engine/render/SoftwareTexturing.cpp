@@ -67,6 +67,10 @@ void FillSpan(uint32_t* line, int count, const uint32_t* texels, int64_t stride,
             pixel = Mix(Mix(at[0], at[1], fx), Mix(at[stride], at[stride + 1], fx), fy);
         }
         if constexpr (kTurned) {
+            // Clear texels (the corners of most art) stay clear: nothing to turn.
+            if ((pixel >> 24) == 0) {
+                continue;
+            }
             pixel = turn->TurnPremultiplied(pixel);
         }
         if constexpr (kTinted) {
