@@ -484,7 +484,7 @@ def neutral_screen():
                                                                 "RectTransform"),
                           "_vertical": True, "_movementType": "Unrestricted", "_decelerationRate": 0.2}], [
             obj("content", [rect(size=(240, 96)),
-                            {"type": "SnapScrolling", "_count": 99, "_spaceSize": 8, "_snapSpeed": 3,
+                            {"type": "SnapScrolling", "_count": 99, "_spaceSize": 8, "_snapSpeed": 10,
                              "_scrollVelocityThreshold": 400, "_firstOptionTemplate": asset("templates/ui/age_first"),
                              "_ageOptionTemplate": asset("templates/ui/age_option"),
                              "_lastOptionTemplate": asset("templates/ui/age_closing"),

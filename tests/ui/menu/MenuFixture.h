@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,6 +17,8 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Toggle.h"
 #include "level/camera/CameraTypes.h"
 #include "meta/MetaTypes.h"
 #include "player/graphics/PlayerGraphicsTypes.h"
@@ -30,29 +29,6 @@
 #include "ui/menu/MenuTypes.h"
 
 namespace clamber::testing {
-
-// A fresh folder for save files, removed with everything in it.
-class SaveFolder {
-public:
-    SaveFolder() {
-        static int count = 0;
-        _path = std::filesystem::temp_directory_path() /
-                ("clamber_menu_" + std::to_string(::getpid()) + "_" + std::to_string(count++));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~SaveFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
-
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 // A headless engine with the game's catalogue and texts. A test registers the services its screen needs in
 // `services`, then loads the screen's scene: the scene's objects are injected from those services, as the
@@ -151,7 +127,18 @@ protected:
         }
         return *component;
     }
-    void Click(const std::string& idPath) const { Get<engine::Button>(idPath).Click(); }
+    // A tap on the button or switch of that object, as the event system delivers it.
+    void Click(const std::string& idPath) const {
+        engine::GameObject& object = Find(idPath);
+        if (auto* button = object.GetComponent<engine::Button>()) {
+            button->Click();
+        } else if (auto* toggle = object.GetComponent<engine::Toggle>()) {
+            engine::PointerEventData tap;
+            toggle->OnPointerClick(tap);
+        } else {
+            throw std::runtime_error("nothing to tap on " + idPath);
+        }
+    }
 
     engine::Engine engine;
     engine::ContentSystem* content = nullptr;

@@ -10,6 +10,7 @@
 #include "meta/PaymentService.h"
 #include "meta/PlayerSkinService.h"
 #include "meta/SaveService.h"
+#include "support/TemporaryFolder.h"
 #include "ui/menu/CardProduct.h"
 #include "ui/menu/ShopScreen.h"
 
@@ -86,7 +87,7 @@ protected:
         return Part<engine::Text>(Card(shop, id), "price").text();
     }
 
-    SaveFolder folder;
+    TemporaryFolder folder;
     std::shared_ptr<BinarySerializer> serializer = std::make_shared<BinarySerializer>(folder.path());
     std::shared_ptr<SkinShopDatabase> database;
     std::shared_ptr<FakeLevelsStatusService> levels = std::make_shared<FakeLevelsStatusService>();
