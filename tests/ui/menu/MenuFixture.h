@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MenuFakes.h"
+#include "app/composition/Application.h"
 #include "engine/assembly/EngineAssembly.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Engine.h"
@@ -19,14 +20,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Toggle.h"
-#include "level/camera/CameraTypes.h"
-#include "meta/MetaTypes.h"
-#include "player/graphics/PlayerGraphicsTypes.h"
 #include "scenes/SceneHelper.h"
 #include "scenes/SceneScopeParent.h"
-#include "scenes/SceneTypes.h"
-#include "ui/framework/UiFrameworkTypes.h"
-#include "ui/menu/MenuTypes.h"
 
 namespace clamber::testing {
 
@@ -38,13 +33,7 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     MenuTest() {
-        engine::RegisterEngineTypes();
-        RegisterSceneTypes();
-        RegisterUiFrameworkTypes();
-        RegisterMetaTypes();
-        RegisterCameraTypes();
-        RegisterPlayerGraphicsTypes();
-        RegisterMenuTypes();
+        RegisterGameTypes();
         engine::LoadLayersFile(Assets() + "layers.json");
         engine::Localization::Current().LoadTerms(Assets() + "localization/terms.csv");
         engine::Localization::Current().SetCurrentLanguage("English");
