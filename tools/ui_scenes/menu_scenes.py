@@ -124,6 +124,11 @@ def top_bar(title_term=None, title_id="title"):
     return items + [title]
 
 
+def veil():
+    """A pale sky over the room, for screens whose content stands where the character does."""
+    return obj("veil", [stretch(), image(color="#CFEAF5D8")])
+
+
 def backdrop():
     """The dimmed screen behind a popup; it takes every tap that misses the popup."""
     return obj("backdrop", [stretch(), image(color="#1F2A4AA0", raycast=True)])
@@ -215,7 +220,7 @@ def roadmap_selection_screen():
               "_jungleButton": ref("screen/panel/safe/choices/jungle", "Button"),
               "_snowButton": ref("screen/panel/safe/choices/snow", "Button")}
     scene("scenes/ui/roadmap_selection_screen", "scenes/ui/roadmap_selection_screen.json",
-          [screen_root("RoadmapSelectionScreen", fields, [safe])])
+          [screen_root("RoadmapSelectionScreen", fields, [veil(), safe])])
 
 
 # --- roadmap -------------------------------------------------------------------------------------------------
@@ -270,9 +275,9 @@ def roadmap_screen():
               "_roadmapPagesView": ref("screen/panel/safe/pager", "RoadmapPagesView"),
               "_moneyLevels": [],
               "_roadmapTitle": ref("screen/panel/safe/title/text", "LocalizedText")}
-    root = screen_root("RoadmapScreen", fields, [safe])
+    root = screen_root("RoadmapScreen", fields, [veil(), safe])
     # The title's term is chosen by the screen for its roadmap.
-    title_text = root["children"][0]["children"][0]["children"][1]["children"][0]
+    title_text = root["children"][0]["children"][1]["children"][1]["children"][0]
     title_text["components"].append({"type": "LocalizedText"})
     scene("scenes/ui/roadmap_screen", "scenes/ui/roadmap_screen.json", [root])
 
@@ -293,7 +298,7 @@ def shop_card_template():
         obj("shadow", [shadow_rect, image(color="#1F2A4A40", preserve=True)]),
         obj("picture", [picture_rect, image(preserve=True)]),
         obj("shade", [stretch(4, 4, 4, 4), image("art/ui/card_shade", sliced=30, fill=("Vertical", "Top", 0))]),
-        obj("stars", [rect(pos=(0, 10), size=(200, 70)), text(46, WHITE, value="")]),
+        obj("stars", [band("bottom", 64, 14, 10, 10), text(38, NAVY, value="")]),
         obj("price", [band("bottom", 64, 14, 10, 10), text(38, NAVY, value="")]),
         obj("worn", [rect((1, 1), pivot=(0.5, 0.5), pos=(-14, -14), size=(64, 64)),
                      image("art/ui/badge_check", preserve=True)], active=False),
@@ -317,18 +322,21 @@ def shop_screen():
                             {"type": "HorizontalLayoutGroup", "_spacing": 24, "_childAlignment": "MiddleLeft",
                              "_padding": {"left": 12, "right": 12, "top": 0, "bottom": 0}},
                             {"type": "ContentSizeFitter", "_horizontalFit": "PreferredSize"}])])])
-    action_rect = rect((0.5, 0), pos=(0, 380), size=(420, 124))
+    action_rect = rect((1, 0), pos=(-40, 384), size=(400, 120))
     actions = [
         text_button("buy", action_rect, "orange", "shop_buy", 52, active=False),
         text_button("put_on", action_rect, "green", "shop_put_on", 52, active=False),
         text_button("take_off", action_rect, "cream", "shop_take_off", 52, active=False)]
-    safe = obj("safe", [stretch(safe=True)], top_bar("shop_title") + [strip] + actions)
+    coins = obj("coins", [rect((1, 1), pos=(-32, -34), size=(260, 92)), image("art/ui/hud_pill", sliced=30)], [
+        obj("text", [stretch(20, 10, 24, 10), text(44, WHITE, ("Right", "Middle"), value="0<sprite=0>", best_fit=22)])])
+    safe = obj("safe", [stretch(safe=True)], top_bar("shop_title") + [coins, strip] + actions)
     fields = {"_back": ref("screen/panel/safe/back", "Button"),
               "_container": ref("screen/panel/safe/strip/viewport/content"),
               "_cardProduct": asset("templates/ui/shop_card"),
               "_buyButtonBuyState": ref("screen/panel/safe/buy", "Button"),
               "_buyButtonPutOnState": ref("screen/panel/safe/put_on", "Button"),
-              "_buyButtonPutOffState": ref("screen/panel/safe/take_off", "Button")}
+              "_buyButtonPutOffState": ref("screen/panel/safe/take_off", "Button"),
+              "_coinsText": ref("screen/panel/safe/coins/text", "Text")}
     scene("scenes/ui/shop_screen", "scenes/ui/shop_screen.json", [screen_root("ShopScreen", fields, [safe])])
 
 
@@ -394,9 +402,9 @@ def achievement_row_template():
             obj("curtain", [stretch(), image("art/ui/achievement_curtain", preserve=True)])]),
         obj("name", [rect((0, 1), pos=(160, -18), size=(560, 56)), text(38, NAVY, ("Left", "Middle"), "",
                                                                          best_fit=20)]),
-        obj("bar", [rect((0, 0), pos=(160, 24), size=(540, 40)), image("art/ui/progress_track", sliced=14)], [
+        obj("bar", [rect((0, 0), pos=(160, 24), size=(460, 40)), image("art/ui/progress_track", sliced=14)], [
             obj("fill", [stretch(), image("art/ui/progress_fill", sliced=14, fill=("Horizontal", "Left", 0))])]),
-        obj("progress", [rect((1, 0.5), pos=(-28, 0), size=(150, 70)), text(40, NAVY, ("Right", "Middle"), "")])])
+        obj("progress", [rect((1, 0.5), pos=(-28, 0), size=(220, 70)), text(40, NAVY, ("Right", "Middle"), "", best_fit=24)])])
     template("templates/ui/achievement_row", "data/templates/ui/achievement_row.json", root)
 
 
@@ -417,9 +425,8 @@ def achievements_screen():
     fields = {"_achievementDisplayView": asset("templates/ui/achievement_row"),
               "_backButton": ref("screen/panel/safe/back", "Button"),
               "_achievementsContainer": ref("screen/panel/safe/list/content")}
-    backing = obj("backing", [stretch(), image(color="#CFEAF5D0")])
     scene("scenes/ui/achievements_screen", "scenes/ui/achievements_screen.json",
-          [screen_root("AchievementsScreen", fields, [backing, safe])])
+          [screen_root("AchievementsScreen", fields, [veil(), safe])])
 
 
 # --- other games ---------------------------------------------------------------------------------------------
@@ -455,9 +462,8 @@ def our_games_screen():
               "_ourGameIconTemplate": asset("templates/ui/our_game_icon"),
               "_iconsContainer": ref("screen/panel/safe/games"),
               "_ourGamesDatabase": asset("data/menu/our_games")}
-    backing = obj("backing", [stretch(), image(color="#CFEAF5D0")])
     scene("scenes/ui/our_games_screen", "scenes/ui/our_games_screen.json",
-          [screen_root("OurGamesScreen", fields, [backing, safe])])
+          [screen_root("OurGamesScreen", fields, [veil(), safe])])
 
 
 # --- age screen ----------------------------------------------------------------------------------------------
@@ -466,7 +472,7 @@ def age_option(id, value_term=None, value="", size=56):
     components = [rect(size=(240, 96))]
     kids = []
     if value_term is not None:
-        kids.append(label("text", stretch(), value_term, 40, GREY_TEXT, best_fit=20))
+        kids.append(label("text", stretch(8, 0, 8, 0), value_term, 32, GREY_TEXT, best_fit=20))
     else:
         kids.append(obj("text", [stretch(), text(size, NAVY, value=value)]))
     if id != "closing":
@@ -500,8 +506,10 @@ def neutral_screen():
                                                                        "SnapScrolling"),
                "_applyButton": ref("screen/panel/safe/apply", "Button"), "_neutralScreenParent": ref("screen")}
     safe = obj("safe", [stretch(safe=True), manager], [heading, wheel, apply])
-    sky = obj("sky", [stretch(), image(color="#CFEAF5", raycast=True)], [
-        obj("clouds", [band("bottom", 300), image("art/ui/loading_clouds")])])
+    # The cloud strip keeps its own aspect, tiled: its edges meet.
+    clouds = [obj("clouds%d" % i, [rect((0.5, 0), pos=(x, 0), size=(960, 240)), image("art/ui/loading_clouds")])
+              for i, x in enumerate((-960, 0, 960))]
+    sky = obj("sky", [stretch(), image(color="#CFEAF5", raycast=True)], clouds)
     fields = {"_neutralScreenManager": ref("screen/panel/safe", "NeutralScreenManager")}
     scene("scenes/ui/neutral_screen", "scenes/ui/neutral_screen.json",
           [screen_root("NeutralScreen", fields, [sky, safe])])
@@ -514,12 +522,12 @@ def daily_reward_popup():
         obj("rays", [rect(size=(320, 320)), image("art/ui/rays", preserve=True, color="#FFFFFFC0")]),
         obj("chest", [stretch(), image("art/ui/chest_open", preserve=True)])])
     message = obj("message", [rect((0.5, 1), pos=(0, -330), size=(640, 120)), text(40, NAVY, value="", best_fit=20)])
-    take = obj("take", [rect((0.5, 0), pos=(0, 150), size=(460, 120)),
+    take = obj("take", [rect((0.5, 0), pos=(0, 146), size=(460, 116)),
                         image("art/ui/button_green", sliced=30, raycast=True), button_like()], [
         obj("label", [stretch(28, 16, 28, 12), text(44, WHITE, value="", best_fit=20)])])
-    later = text_button("later", rect((0.5, 0), pos=(0, 36), size=(320, 96)), "cream", "daily_later", 36,
+    later = text_button("later", rect((0.5, 0), pos=(0, 30), size=(320, 92)), "cream", "daily_later", 36,
                         extra=[{"type": "BackButton"}])
-    frame = popup_frame("daily_title", (760, 680), [reward, message, take, later])
+    frame = popup_frame("daily_title", (760, 780), [reward, message, take, later])
     fields = {"_continueButton": ref("screen/panel/frame/later", "Button"),
               "_message": ref("screen/panel/frame/message", "Text"),
               "_buttonText": ref("screen/panel/frame/take/label", "Text"),

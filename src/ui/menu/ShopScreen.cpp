@@ -5,6 +5,7 @@
 #include "engine/data/SceneTemplate.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "meta/IContentUnlockManager.h"
 #include "meta/ILevelsStatusService.h"
 #include "meta/IPaymentService.h"
@@ -24,6 +25,7 @@ void ShopScreen::Bind(engine::FieldBinder& binder) {
     binder.Field("_buyButtonBuyState", _buyButtonBuyState);
     binder.Field("_buyButtonPutOnState", _buyButtonPutOnState);
     binder.Field("_buyButtonPutOffState", _buyButtonPutOffState);
+    binder.Field("_coinsText", _coinsText);
 }
 
 void ShopScreen::OnDestroy() {
@@ -49,6 +51,11 @@ engine::Task<> ShopScreen::InitializeAsync() {
     _subscriptions.Add(_back->OnClick().Subscribe([this](const engine::Unit&) { _onBack.OnNext(); }));
     for (engine::Button* action : {_buyButtonBuyState, _buyButtonPutOnState, _buyButtonPutOffState}) {
         _subscriptions.Add(action->OnClick().Subscribe([this](const engine::Unit&) { OnActionClicked(); }));
+    }
+    if (_coinsText != nullptr) {
+        _subscriptions.Add(_paymentService->GetCurrency(ECurrencyType::Coins).Subscribe([this](const int32_t& coins) {
+            _coinsText->SetText(std::to_string(coins) + "<sprite=0>");
+        }));
     }
     _wornSkinId = _playerSkinService->CurrentSkin().Value()->Id();
     const std::vector<SkinShopDatabase::Entry>& entries = _shopDatabase->GetAll();

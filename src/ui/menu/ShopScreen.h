@@ -15,6 +15,7 @@
 namespace engine {
 class Button;
 class SceneTemplate;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -67,6 +68,8 @@ private:
     engine::Button* _buyButtonBuyState = nullptr;
     engine::Button* _buyButtonPutOnState = nullptr;
     engine::Button* _buyButtonPutOffState = nullptr;
+    // The coin balance; optional.
+    engine::Text* _coinsText = nullptr;
 
     std::shared_ptr<IPlayerSkinService> _playerSkinService;
     std::shared_ptr<SkinShopDatabase> _shopDatabase;

@@ -128,8 +128,8 @@ public:
 
 class FakeAchievement : public IAchievement {
 public:
-    FakeAchievement(std::string id, int32_t maxProgress, int32_t progress)
-        : _id(std::move(id)), _maxProgress(maxProgress), _progress(progress) {}
+    FakeAchievement(std::string id, int32_t maxProgress, int32_t progress, std::shared_ptr<engine::Image> sprite)
+        : _id(std::move(id)), _maxProgress(maxProgress), _sprite(std::move(sprite)), _progress(progress) {}
 
     const std::string& Id() const override { return _id; }
     int32_t MaxProgress() const override { return _maxProgress; }
@@ -150,8 +150,8 @@ public:
     void NotifyCoinsCollected(int32_t) override {}
     void NotifySkinsOwned(int32_t) override {}
 
-    void Add(std::string id, int32_t maxProgress, int32_t progress) {
-        _owned.push_back(std::make_unique<FakeAchievement>(std::move(id), maxProgress, progress));
+    void Add(std::string id, int32_t maxProgress, int32_t progress, std::shared_ptr<engine::Image> sprite = {}) {
+        _owned.push_back(std::make_unique<FakeAchievement>(std::move(id), maxProgress, progress, std::move(sprite)));
         _view.push_back(_owned.back().get());
     }
 
