@@ -75,11 +75,11 @@ def start_screen():
                       image("art/ui/button_green", sliced=30)], [
             label("label", stretch(16, 10, 16, 8), "start_chest_ready", 30, WHITE, best_fit=16)])])
     chest_closed = obj("closed", [stretch(), image("art/ui/chest_closed", preserve=True)], [
-        obj("timer_pill", [rect((0.5, 0), pivot=(0.5, 1), pos=(0, -6), size=(300, 96)),
+        obj("timer_pill", [rect((0.5, 0), pivot=(0.5, 1), pos=(0, -6), size=(260, 96)),
                            image("art/ui/hud_pill", sliced=30)], [
             label("caption", band("top", 40, 10, 16, 16), "start_chest_next", 24, WHITE, best_fit=14),
             obj("time", [band("bottom", 44, 8, 16, 16), text(36, WHITE, value="0:00")])])])
-    chest = obj("chest", [rect((0, 1), pos=(48, -28), size=(220, 190)), image(color="#FFFFFF00", raycast=True),
+    chest = obj("chest", [rect((0, 1), pos=(56, -28), size=(200, 172)), image(color="#FFFFFF00", raycast=True),
                           {"type": "Button", "_pressedOffset": [0, -6], "_transition": "None"}],
                 [chest_open, chest_closed])
     chest_view = {"type": "ChestDailyRewardView", "_chestOpen": ref("screen/panel/safe/chest/open"),
@@ -88,7 +88,7 @@ def start_screen():
     chest["components"].append(chest_view)
 
     safe = obj("safe", [stretch(safe=True)], [
-        obj("logo", [rect((0.25, 1), (0.75, 1), (0.5, 1), (0, -24), (0, 220)), image("art/ui/logo", preserve=True)]),
+        obj("logo", [rect((0.28, 1), (0.72, 1), (0.5, 1), (0, -24), (0, 220)), image("art/ui/logo", preserve=True)]),
         chest,
         column("left", 0, [
             icon_entry("settings", "blue", "icon_settings", "settings"),
@@ -119,7 +119,7 @@ def start_screen():
 def top_bar(title_term=None, title_id="title"):
     """The back button in the upper left corner and the screen's title in a cream pill in the middle."""
     items = [back_button("back", rect((0, 1), pos=(32, -24), size=(112, 112)))]
-    title = obj(title_id, [rect((0.5, 1), pos=(0, -28), size=(600, 104)), image("art/ui/panel", sliced=32)], [
+    title = obj(title_id, [rect((0.5, 1), pos=(0, -28), size=(480, 104)), image("art/ui/panel", sliced=32)], [
         obj("text", [stretch(28, 14, 28, 14), text(52, NAVY, best_fit=24)] + ([term(title_term)] if title_term else []))])
     return items + [title]
 
@@ -327,7 +327,7 @@ def shop_screen():
         text_button("buy", action_rect, "orange", "shop_buy", 52, active=False),
         text_button("put_on", action_rect, "green", "shop_put_on", 52, active=False),
         text_button("take_off", action_rect, "cream", "shop_take_off", 52, active=False)]
-    coins = obj("coins", [rect((1, 1), pos=(-32, -34), size=(260, 92)), image("art/ui/hud_pill", sliced=30)], [
+    coins = obj("coins", [rect((1, 1), pos=(-28, -34), size=(200, 92)), image("art/ui/hud_pill", sliced=30)], [
         obj("text", [stretch(20, 10, 24, 10), text(44, WHITE, ("Right", "Middle"), value="0<sprite=0>", best_fit=22)])])
     safe = obj("safe", [stretch(safe=True)], top_bar("shop_title") + [coins, strip] + actions)
     fields = {"_back": ref("screen/panel/safe/back", "Button"),
@@ -380,7 +380,7 @@ def settings_screen():
             "_vibrationText": ref("screen/panel/safe/board/vibration/state", "Text")}
     board = panel("board", rect(pos=(0, -50), size=(760, 524)), [sound, vibration, language], extra=[view])
     back = back_button("back", rect((0, 1), pos=(32, -24), size=(112, 112)))
-    title = obj("title", [rect((0.5, 1), pos=(0, -28), size=(600, 104)), image("art/ui/panel", sliced=32)], [
+    title = obj("title", [rect((0.5, 1), pos=(0, -28), size=(480, 104)), image("art/ui/panel", sliced=32)], [
         label("text", stretch(28, 14, 28, 14), "settings", 52, NAVY, best_fit=24)])
     safe = obj("safe", [stretch(safe=True)], [back, title, board])
     fields = {"_soundToggle": ref("screen/panel/safe/board/sound/switch", "Toggle"),
@@ -400,7 +400,7 @@ def achievement_row_template():
                         "_progressFill": ref("row/bar/fill", "Image")}], [
         obj("medal", [rect((0, 0.5), pos=(24, 0), size=(112, 112)), image(preserve=True)], [
             obj("curtain", [stretch(), image("art/ui/achievement_curtain", preserve=True)])]),
-        obj("name", [rect((0, 1), pos=(160, -18), size=(560, 56)), text(38, NAVY, ("Left", "Middle"), "",
+        obj("name", [rect((0, 1), pos=(160, -18), size=(480, 56)), text(38, NAVY, ("Left", "Middle"), "",
                                                                          best_fit=20)]),
         obj("bar", [rect((0, 0), pos=(160, 24), size=(460, 40)), image("art/ui/progress_track", sliced=14)], [
             obj("fill", [stretch(), image("art/ui/progress_fill", sliced=14, fill=("Horizontal", "Left", 0))])]),
