@@ -67,12 +67,17 @@ def _corner(prev, corner, nxt, radius, max_turn):
 
 
 def rounded(points, radius=CONCAVE_RADIUS, closed=False, radii=None, max_turn=MAX_TURN):
-    """The polyline through `points` with every corner replaced by an arc of `radius` (or radii[i] for corner i;
-    0 keeps a corner sharp). Open polylines keep their end points."""
+    """The polyline through `points` with every corner replaced by an arc of `radius`, or of its own radius
+    where a point is given as (x, y, r) or radii[i] is set; 0 keeps a corner sharp. Open polylines keep their
+    end points."""
+    if radii is not None and len(radii) != len(points):
+        raise ValueError(f"{len(points)} points but {len(radii)} radii")
+    own = [p[2] if len(p) > 2 else None for p in points]
+    points = [(p[0], p[1]) for p in points]
     n = len(points)
     out = []
     for i in range(n):
-        r = radius if radii is None or radii[i] is None else radii[i]
+        r = own[i] if own[i] is not None else radius if radii is None or radii[i] is None else radii[i]
         if not closed and (i == 0 or i == n - 1):
             out.append(points[i])
             continue

@@ -380,6 +380,28 @@ class Level:
                                  comp("RotatingSurface", _degreePerSecond=degrees_per_second,
                                       _currentRotation=start)])
 
+    def rotating_block(self, x, y, size, degrees_per_second, start=0.0, id=None):
+        """A rounded square block centred on (x, y), turning about its centre and carrying its riders."""
+        id = id or self.unique("block")
+        h = size / 2
+        points = counter_clockwise(rounded([(-h, -h), (h, -h), (h, h), (-h, h)], 0.6, closed=True))
+        look = {"fill": TEAL_DEEP, "shade": TEAL_DARK, "light": TEAL}
+        return self.add({"id": id, "name": "RotatingSurface", "layer": "Ground", "transform": {"position": [x, y]},
+                         "components": [
+                             comp("EdgeCollider2D", _points=[list(p) for p in points + [points[0]]]),
+                             comp("StickySurface"),
+                             comp("RotatingSurface", _degreePerSecond=degrees_per_second, _currentRotation=start),
+                             comp("MeshFilter", _mesh=band_mesh(points, True, look, 0.35)), renderer(1)]})
+
+    def wait_trigger(self, x, y, width=0.6, height=2, id=None):
+        """Stops the runner at (x, y) until the next tap."""
+        id = id or self.unique("wait")
+        return self.add({"id": id, "name": "WaitForTap", "layer": "Trigger",
+                         "transform": {"position": [x, y + height / 2]},
+                         "components": [comp("BoxCollider2D", _isTrigger=True, _size=[width, height]),
+                                        comp("PlayerStateTrigger", _targetState="IdleBeforeWalk",
+                                             _ignoreWhileJumping=True, _multipleUse=False)]})
+
     def moving_platform(self, x, y, width, end, speed, id=None):
         """A platform that starts from (x, y) towards `end` when the player lands on it, then shuttles."""
         id = id or self.unique("platform")
