@@ -32,7 +32,7 @@ level.repeating_hazard(-31, 0, 1.0, 1.2, height=1.8)
 level.coins((-26, 1), (-29, 1), 3)
 
 # A crumbling bridge over spikes: jump from block to block before they give way.
-level.thorns(-44.3, -56.7, 0.5)
+level.thorns(-44.05, -56.95, 0.5)
 level.crumbling(-46.7, 2.7, 5, lifetime=0.6)
 level.crumbling(-53.2, 2.7, 5, lifetime=0.6)
 level.coins((-45, 4.5), (-56, 4.5), 6)

@@ -16,7 +16,7 @@ level = Level("levels/dev/dev_3_2", JUNGLE, three_stars=25, two_stars=32, player
 level.ground([
     (12, -12, 0), (12, 14, 0), (6, 14), (6, 0),
     (-50, 0), (-50, 4, 0.5), (-72, 4, 0),            # the walker's ledge
-    (-72, 0.5), (-90, 0.5), (-90, 4, 0),             # the crumbling walkway's pit
+    (-72, 0.5), (-89.4, 0.5), (-89.4, 4, 0),         # the crumbling walkway's pit
     (-125, 4), (-125, 16, 0), (-131, 16, 0), (-131, -12, 0),
 ], id="ground")
 level.receiver(0, 0.5, 1)
@@ -35,7 +35,7 @@ level.walker(-57, 4, -64, 2.4)
 level.coin_arc((-61, 4.9), 2.6, 40, 140, 4)
 
 # Crumbling blocks over spikes: hop across before they give way.
-level.thorns(-72.3, -89.7, 0.5)
+level.thorns(-72.05, -89.35, 0.5)
 for i in range(6):
     level.crumbling(-73.5 - 2.9 * i, 3.7, 2.4, lifetime=0.35)
 level.coins((-75, 6), (-88, 6), 6)

@@ -64,10 +64,13 @@ def band_mesh(points, closed, look, rim):
     and shaded where it faces down."""
     verts, cols, tris = [], [], []
     if closed:
-        for t in triangulate(points):
-            tris.append(t)
+        # The inside darkens with depth below the surface above it, to fill_deep some ten units down.
+        def depth(p):
+            return max(q[1] for q in points if abs(q[0] - p[0]) < 1.5) - p[1]
+
+        tris += triangulate(points)
         verts += points
-        cols += [look["fill"]] * len(points)
+        cols += [mix(look["fill"], look.get("fill_deep", look["fill"]), min(1.0, depth(p) / 10)) for p in points]
     normals = vertex_normals(points, closed)
     base = len(verts)
     for p, n in zip(points, normals):
