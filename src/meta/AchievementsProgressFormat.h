@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "meta/AchievementData.h"
 #include "meta/AchievementsProgressData.h"
@@ -19,6 +20,9 @@ class CompactWriter;
 // A reader keeps defaults for members of length 0 and skips members it does not know; malformed input throws
 // engine::DecodeError.
 namespace clamber {
+
+// The save file of achievement progress (AchievementsService), the one save kept in this layout.
+inline constexpr std::string_view kAchievementsProgressKey = "AchievementsProgress";
 
 void WriteAchievementData(const AchievementData& data, engine::CompactWriter& out);
 // "No object" reads as the default value.

@@ -62,6 +62,12 @@ public:
     // The same, saying which of those it was.
     template <class T>
     LoadedRecord<T> TryLoad(std::string_view key) const;
+    // A record kept in a layout of its own rather than as a stream: `bytes` are written as they are, like Save.
+    void SaveBytes(std::string_view key, const std::string& bytes) const { WriteFile(key, bytes); }
+    // Loads such a record as TryLoad does a stream: `decode(std::span<const uint8_t>)` gives the record, throwing
+    // engine::DecodeError for damaged bytes; a missing, damaged or unreadable file gives a default T.
+    template <class T, class Decode>
+    LoadedRecord<T> TryLoadWith(std::string_view key, Decode&& decode) const;
     // Whether anything is stored under `key`, readable or not.
     bool HasSaved(std::string_view key) const;
     // Does nothing when there is no file; a file this run could not read is kept aside instead.
@@ -150,6 +156,21 @@ BinarySerializer::LoadedRecord<T> BinarySerializer::TryLoad(std::string_view key
         return {T{}, result};
     }
     return {T{}, ELoadResult::Missing};
+}
+
+template <class T, class Decode>
+BinarySerializer::LoadedRecord<T> BinarySerializer::TryLoadWith(std::string_view key, Decode&& decode) const {
+    std::string bytes;
+    ELoadResult result = ReadFile(key, bytes);
+    if (result == ELoadResult::Loaded) {
+        try {
+            return {decode(engine::AsBytes(bytes)), ELoadResult::Loaded};
+        } catch (const engine::DecodeError& error) {
+            KeepAsideDamaged(key, error.what());
+            result = ELoadResult::Damaged;
+        }
+    }
+    return {T{}, result};
 }
 
 }  // namespace clamber

@@ -30,7 +30,9 @@ void SkinShopDatabase::Entry::Bind(engine::FieldBinder& binder) {
     binder.Field("_roadmap", _roadmap);
 }
 
-void SkinShopDatabase::Bind(engine::FieldBinder& binder) { binder.Field("_skins", _skins); }
+void SkinShopDatabase::Bind(engine::FieldBinder& binder) {
+    binder.Field("_skins", _skins);
+}
 
 void SkinShopDatabase::OnLoaded() {
     for (size_t i = 0; i < _skins.size(); ++i) {
@@ -54,14 +56,18 @@ void Tutorial::TutorialStep::Bind(engine::FieldBinder& binder) {
     binder.Field("_image", _image);
 }
 
-void Tutorial::Bind(engine::FieldBinder& binder) { binder.Field("_tutorialSteps", _tutorialSteps); }
+void Tutorial::Bind(engine::FieldBinder& binder) {
+    binder.Field("_tutorialSteps", _tutorialSteps);
+}
 
 void TutorialDatabase::Entry::Bind(engine::FieldBinder& binder) {
     binder.Field("_tag", _tag);
     binder.Field("_tutorial", _tutorial);
 }
 
-void TutorialDatabase::Bind(engine::FieldBinder& binder) { binder.Field("_tutorials", _tutorials); }
+void TutorialDatabase::Bind(engine::FieldBinder& binder) {
+    binder.Field("_tutorials", _tutorials);
+}
 
 std::vector<std::string> TutorialDatabase::GetAllTags() const {
     std::vector<std::string> tags;
@@ -85,7 +91,9 @@ void MusicsData::AudioTrackData::Bind(engine::FieldBinder& binder) {
     binder.Field("_musicID", _musicID);
 }
 
-void MusicsData::Bind(engine::FieldBinder& binder) { binder.Field("_audioTracks", _audioTracks); }
+void MusicsData::Bind(engine::FieldBinder& binder) {
+    binder.Field("_audioTracks", _audioTracks);
+}
 
 void OurGamesDatabase::OurGameIcon::Bind(engine::FieldBinder& binder) {
     binder.Field("_url", _url);
@@ -93,12 +101,15 @@ void OurGamesDatabase::OurGameIcon::Bind(engine::FieldBinder& binder) {
     binder.Field("_name", _name);
 }
 
-void OurGamesDatabase::Bind(engine::FieldBinder& binder) { binder.Field("_ourGameIcons", _ourGameIcons); }
+void OurGamesDatabase::Bind(engine::FieldBinder& binder) {
+    binder.Field("_ourGameIcons", _ourGameIcons);
+}
 
 void OurGamesDatabase::OnLoaded() {
     for (const OurGameIcon& icon : _ourGameIcons) {
         if (!engine::UrlOpener::IsOpenable(icon._url)) {
-            throw engine::GameError("the link of \"" + icon._name + "\" must be an http or https address: " + icon._url);
+            throw engine::GameError("the link of \"" + icon._name +
+                                    "\" must be an http or https address: " + icon._url);
         }
     }
 }
@@ -107,6 +118,25 @@ void AchievementDefinition::Bind(engine::FieldBinder& binder) {
     binder.Field("_id", _id);
     binder.Field("_maxProgress", _maxProgress);
     binder.Field("_sprite", _sprite);
+    binder.Field("_counts", _counts);
+    binder.Field("_roadmap", _roadmap);
+}
+
+void AchievementDefinition::OnLoaded() {
+    if (_id.empty()) {
+        throw engine::GameError("AchievementDefinition._id: must be set");
+    }
+    if (_maxProgress < 1) {
+        throw engine::GameError("AchievementDefinition._maxProgress: must be 1 or more, found " +
+                                std::to_string(_maxProgress));
+    }
+    if (_counts == EAchievementCounter::None) {
+        throw engine::GameError("AchievementDefinition._counts: must be set (Wins, Stars, Coins, Skins or Levels)");
+    }
+    if (!_roadmap.empty() && (_counts == EAchievementCounter::Coins || _counts == EAchievementCounter::Skins)) {
+        throw engine::GameError("AchievementDefinition._roadmap: " + std::string(engine::EnumToString(_counts)) +
+                                " are not counted per roadmap");
+    }
 }
 
 }  // namespace clamber

@@ -20,7 +20,8 @@ namespace clamber {
 
 // Calls visit(std::type_identity<Record>{}) with the record type stored under `key`. Fixed keys name their own
 // records; "Meta_<roadmap>_<level>" holds a level's metadata; any other key is a level's save name, whose form
-// depends on how the level was started.
+// depends on how the level was started. Only streams are listed: "AchievementsProgress" is kept in the compact
+// layout (AchievementsProgressFormat.h) and is read apart.
 template <class Visitor>
 decltype(auto) VisitRecordTypeOfKey(std::string_view key, Visitor&& visit) {
     if (key == "Currencies") {

@@ -11,6 +11,7 @@
 #include "SaveFixtures.h"
 #include "SaveTool.h"
 #include "engine/core/GameError.h"
+#include "meta/AchievementsProgressFormat.h"
 #include "meta/BinarySerializer.h"
 #include "meta/SaveFileTable.h"
 
@@ -100,6 +101,39 @@ TEST(SaveTool, JsonThatDoesNotFitTheRecordIsRefusedNamingTheField) {
     }
 }
 
+// Achievement progress is kept in the compact layout, not as a stream; the tool reads and writes it all the same.
+TEST(SaveTool, AchievementProgressDecodesAndEncodesInItsCompactLayout) {
+    TemporaryFolder folder;
+    AchievementsProgressData progress{std::vector<AchievementData>{{"wins", 3}, {std::nullopt, -1}}};
+    const std::string bytes = EncodeAchievementsProgressData(&progress);
+    WriteFileBytes(folder.path() / "AchievementsProgress", bytes);
+    ToolRun decoded = RunTool({"decode", "AchievementsProgress", (folder.path() / "AchievementsProgress").string()});
+    ASSERT_EQ(decoded.code, 0) << decoded.err;
+    EXPECT_EQ(nlohmann::ordered_json::parse(decoded.out),
+              nlohmann::ordered_json::parse(R"({"Achievements": [{"Id": "wins", "Progress": 3},
+                                                                  {"Id": null, "Progress": -1}]})"));
+    WriteFileBytes(folder.path() / "record.json", decoded.out);
+    ToolRun encoded = RunTool(
+        {"encode", "AchievementsProgress", (folder.path() / "record.json").string(), (folder.path() / "out").string()});
+    ASSERT_EQ(encoded.code, 0) << encoded.err;
+    EXPECT_TRUE(ReadFileBytes(folder.path() / "out") == bytes) << "written as the game writes it";
+
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"Achievments": []})", "Achievments: no such field in the record"},
+        {R"({"Achievements": [{"Id": 3}]})", "Achievements[0].Id: expected a string or null"},
+        {R"({"Achievements": [{"Id": "a", "Progress": 2147483648}]})",
+         "Achievements[0].Progress: out of the 32-bit range"},
+        {R"({"Achievements": {}})", "Achievements: expected a list or null"},
+    };
+    for (const auto& [json, message] : refused) {
+        WriteFileBytes(folder.path() / "record.json", json);
+        ToolRun run = RunTool({"encode", "AchievementsProgress", (folder.path() / "record.json").string(),
+                               (folder.path() / "out").string()});
+        EXPECT_EQ(run.code, 1) << json;
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
+}
+
 TEST(SaveTool, DatesMayBeGivenAsText) {
     DailyRewardServiceSaveData record;
     RecordFromJson(nlohmann::ordered_json::parse(R"({"UpdateTime": {"iso": "2024-02-29T23:59:00.1234567"}})"),
@@ -159,6 +193,8 @@ TEST(SaveTool, CheckReportsEveryFileOfAFolder) {
     fs::path folder = serializer.GetDirectoryPath();
     serializer.Save(YoungModeServiceData{12}, "YoungMode");
     serializer.Save(LevelMetaData{1, 2}, "Meta_Snow_2");
+    AchievementsProgressData achievements{std::vector<AchievementData>{{"wins", 3}}};
+    serializer.SaveBytes("AchievementsProgress", EncodeAchievementsProgressData(&achievements));
     WriteFileBytes(folder / "Skin", "junk");
     WriteFileBytes(folder / "Skin.corrupt.1", "older junk");
     WriteFileBytes(folder / "Roadmaps.tmp", "half");
@@ -176,6 +212,7 @@ TEST(SaveTool, CheckReportsEveryFileOfAFolder) {
         const char* detail;
     } expected[] = {
         {".DS_Store", FileCheck::EStatus::NotASave, "a hidden file"},
+        {"AchievementsProgress", FileCheck::EStatus::Ok, "AchievementsProgressData"},
         {"BoughtItems", FileCheck::EStatus::Ok, "ContentUnlockManager+Data"},
         {"Currencies", FileCheck::EStatus::Unreadable, "it is a symbolic link, which is never followed"},
         {"Meta_Snow_2", FileCheck::EStatus::Ok, "LevelMetaData"},
@@ -194,11 +231,11 @@ TEST(SaveTool, CheckReportsEveryFileOfAFolder) {
         EXPECT_EQ(checks[i].status, expected[i].status);
         EXPECT_NE(checks[i].detail.find(expected[i].detail), std::string::npos) << checks[i].detail;
     }
-    EXPECT_EQ(checks[1].repairs.size(), 2u) << "the null elements the game's reader drops are listed";
+    EXPECT_EQ(checks[2].repairs.size(), 2u) << "the null elements the game's reader drops are listed";
 
     ToolRun run = RunTool({"check", folder.string()});
     EXPECT_EQ(run.code, 1) << "a damaged or unreadable file fails the check";
-    EXPECT_NE(run.out.find("10 files: 3 ok, 1 damaged, 1 unreadable, 5 not saves"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("11 files: 4 ok, 1 damaged, 1 unreadable, 5 not saves"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("unreadable  Currencies: Can't read " + (folder / "Currencies").string() +
                            ": it is a symbolic link"),
               std::string::npos)

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "AchievementsJson.h"
 #include "RecordJson.h"
 #include "engine/core/GameError.h"
 #include "engine/serialization/DecodeError.h"
+#include "meta/AchievementsProgressFormat.h"
 #include "meta/BinarySerializer.h"
 #include "meta/SaveFileIo.h"
 #include "meta/SaveFileTable.h"
@@ -41,8 +43,16 @@ const engine::SurrogateSelector& Surrogates() {
     return BinarySerializer::GetSurrogateSelector();
 }
 
+// Achievement progress is the one save kept in the compact layout instead of a stream.
+bool IsCompactKey(std::string_view key) {
+    return key == kAchievementsProgressKey;
+}
+
 // The record of `key` in `bytes`, as JSON; throws DecodeError when damaged.
 nlohmann::ordered_json DecodeToJson(const std::string& key, const std::string& bytes, engine::NrbfRepairs& repairs) {
+    if (IsCompactKey(key)) {
+        return AchievementsToJson(DecodeAchievementsProgressData(engine::AsBytes(bytes)));
+    }
     return VisitRecordTypeOfKey(key, [&]<class T>(std::type_identity<T>) {
         T record = engine::NrbfDecode<T>(engine::AsBytes(bytes), &Surrogates(), &repairs);
         return RecordToJson(engine::nrbf::DescriptorOf<T>(), &record, Surrogates());
@@ -50,6 +60,10 @@ nlohmann::ordered_json DecodeToJson(const std::string& key, const std::string& b
 }
 
 std::string EncodeFromJson(const std::string& key, const nlohmann::ordered_json& json) {
+    if (IsCompactKey(key)) {
+        std::optional<AchievementsProgressData> data = AchievementsFromJson(json);
+        return EncodeAchievementsProgressData(data ? &*data : nullptr);
+    }
     return VisitRecordTypeOfKey(key, [&]<class T>(std::type_identity<T>) {
         T record{};
         RecordFromJson(json, engine::nrbf::DescriptorOf<T>(), &record, Surrogates());
@@ -58,6 +72,9 @@ std::string EncodeFromJson(const std::string& key, const nlohmann::ordered_json&
 }
 
 std::string_view RecordTypeName(const std::string& key) {
+    if (IsCompactKey(key)) {
+        return "AchievementsProgressData";
+    }
     return VisitRecordTypeOfKey(
         key, []<class T>(std::type_identity<T>) { return engine::NrbfRecordInfo(T::kNrbfInfo).typeName; });
 }

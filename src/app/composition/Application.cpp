@@ -9,6 +9,7 @@
 #include "app/composition/FreshDataFolder.h"
 #include "app/composition/RunOutcome.h"
 #include "app/states/AppStateTypes.h"
+#include "content/ContentTypes.h"
 #include "engine/assembly/EngineAssembly.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Engine.h"
@@ -25,6 +26,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/GameClock.h"
 #include "engine/render/Font.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Image.h"
@@ -37,6 +39,7 @@
 #include "level/objects/LevelObjectTypes.h"
 #include "level/runtime/LevelRuntimeTypes.h"
 #include "meta/MetaTypes.h"
+#include "platform/PlatformTypes.h"
 #include "player/CharacterEffectTypes.h"
 #include "player/PlayerTypes.h"
 #include "player/TouchPanel.h"
@@ -131,6 +134,8 @@ void RegisterGameTypes() {
     RegisterPlayerTypes();
     RegisterLevelRuntimeTypes();
     RegisterUiFrameworkTypes();
+    RegisterContentTypes();
+    RegisterPlatformTypes();
 }
 
 engine::AssembledEngine AssembleGame(engine::Engine& engine, const engine::EngineOptions& options) {
@@ -156,6 +161,11 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
         }
         const std::string scene = line.scene.empty() ? kDefaultScene : line.scene;
         engine::Engine engine;
+        // The time of day every service reads; it runs on with the frames from here.
+        if (line.now) {
+            engine::GameClock::Current().SetNow(*line.now);
+        }
+        engine::Log::Info("Game clock: {}", engine::GameClock::Current().Now().ToIsoString());
         // Seeded on every run, so that a second run in one process repeats the first.
         const uint32_t seed = line.seed.value_or(engine::Random::kDefaultSeed);
         engine::Random::InitState(seed);
@@ -198,7 +208,12 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
         engine::RenderSystem* render = assembled.render;
         engine::ContentSystem& content = *assembled.content;
         InstallTextDefaults(content, render);
-        content.LoadScene(scene);
+        // A level being made may not be in the catalogue yet: a .json path opens the file itself.
+        if (scene.ends_with(".json")) {
+            engine::LoadSceneFile(engine.scenes(), scene, std::filesystem::path(scene).stem().string(), &content).Run();
+        } else {
+            content.LoadScene(scene);
+        }
         if (!line.trace.empty()) {
             CheckTraceTarget(line.trace, scene);
         }

@@ -8,9 +8,9 @@
 namespace clamber {
 
 const char* CommandLine::Usage() {
-    return "usage: clamber [--scene ADDRESS] [--headless] [--frames N] [--screenshot FILE.png]\n"
+    return "usage: clamber [--scene ADDRESS|FILE.json] [--headless] [--frames N] [--screenshot FILE.png]\n"
            "               [--data-dir DIR] [--seed N] [--input SCRIPT] [--record FILE] [--trace NAME]\n"
-           "               [--expect win|lose|portal]\n";
+           "               [--expect win|lose|portal] [--now YYYY-MM-DDTHH:MM:SS]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -63,6 +63,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
         } else if (option == "--expect") {
             line.expect = value();
             RunOutcome::Parse(line.expect);  // refuses anything but win, lose and portal
+        } else if (option == "--now") {
+            const std::string& text = value();
+            // Local time only: the game keeps local times, so a zone would be silently dropped.
+            std::optional<engine::DateTime> now = engine::DateTime::FromIsoString(text, engine::DateTimeKind::Local);
+            if (!now || now->kind != engine::DateTimeKind::Local) {
+                throw engine::GameError("--now needs a local date and time such as 2027-01-05T10:00:00, not \"" + text +
+                                        "\"");
+            }
+            line.now = now;
         } else if (option == "--help" || option == "-h") {
             line.help = true;
         } else {

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/serialization/DateTime.h"
+
 namespace clamber {
 
 // The development options of the `clamber` executable. The game itself reads no configuration:
 // without options it boots into the game.
 struct CommandLine {
-    std::string scene;             // --scene ADDRESS: open one scene on its own
+    std::string scene;             // --scene ADDRESS|FILE.json: open one scene on its own
     bool headless = false;         // --headless: no window, virtual clock
     int64_t frames = -1;           // --frames N: stop after N frames (-1: until quit)
     std::string screenshot;        // --screenshot FILE.png: after the last frame
@@ -20,6 +22,8 @@ struct CommandLine {
     std::string record;            // --record FILE: the run's input, as a script that replays it
     std::string trace;             // --trace NAME
     std::string expect;            // --expect win|lose|portal: how the first run must end
+    // --now 2027-01-05T10:00:00: the game's clock starts at this local time instead of the system's
+    std::optional<engine::DateTime> now;
     bool help = false;
 
     // Throws engine::GameError with a message for the user.

@@ -3,11 +3,14 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
 LogCapture* gCapture = nullptr;
 LogLevel gMinimum = LogLevel::Info;
+std::vector<ILogListener*> gListeners;
 
 spdlog::logger& Logger() {
     static std::shared_ptr<spdlog::logger> logger = [] {
@@ -39,6 +42,9 @@ void Log::Write(LogLevel level, std::string_view line) {
             Logger().error(line);
             break;
     }
+    for (ILogListener* listener : gListeners) {
+        listener->OnLogLine(level, line);
+    }
 }
 
 bool Log::Wanted(LogLevel level) {
@@ -47,6 +53,14 @@ bool Log::Wanted(LogLevel level) {
 
 void Log::SetMinimumLevel(LogLevel level) {
     gMinimum = level;
+}
+
+void Log::AddListener(ILogListener& listener) {
+    gListeners.push_back(&listener);
+}
+
+void Log::RemoveListener(ILogListener& listener) {
+    gListeners.erase(std::remove(gListeners.begin(), gListeners.end(), &listener), gListeners.end());
 }
 
 LogCapture::LogCapture() : _outer(gCapture) {

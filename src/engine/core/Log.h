@@ -10,6 +10,15 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
+// Hears every line the log writes out (those at or above the minimum level), right after it is written: a crash
+// reporter keeping the last lines, for example. Called on the thread that logs, inside the logging call; a
+// listener must not log, nor add or remove listeners, from there.
+class ILogListener {
+public:
+    virtual ~ILogListener() = default;
+    virtual void OnLogLine(LogLevel level, std::string_view line) = 0;
+};
+
 // The engine's log: three levels, plain text lines without prefixes.
 class Log {
 public:
@@ -38,6 +47,10 @@ public:
     static bool Wanted(LogLevel level);
     // Lines below this level are dropped (the headless runner keeps its stdout for traces).
     static void SetMinimumLevel(LogLevel level);
+
+    // A listener is heard until removed; removing one that isn't there does nothing.
+    static void AddListener(ILogListener& listener);
+    static void RemoveListener(ILogListener& listener);
 };
 
 struct LogLine {

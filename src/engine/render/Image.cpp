@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/GameError.h"
 
@@ -35,6 +38,34 @@ SDL_Surface* RasteriseSvg(const std::string& source, int width, int height) {
     SDL_Surface* surface = width > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadTyped_RW(rw, 0, "SVG");
     SDL_RWclose(rw);
     return ToArgb(surface);
+}
+
+// The width and height attributes of the root <svg> element, in pixels; 0 when missing or not plain numbers
+// (then the size comes from rasterising the file at its natural size).
+glm::ivec2 DeclaredSvgSize(const std::string& source) {
+    size_t open = source.find("<svg");
+    size_t close = open == std::string::npos ? open : source.find('>', open);
+    if (close == std::string::npos) {
+        return {0, 0};
+    }
+    const std::string tag = source.substr(open, close - open);
+    auto attribute = [&](const char* name) -> int {
+        std::string key = std::string(" ") + name + "=\"";
+        size_t at = tag.find(key);
+        if (at == std::string::npos) {
+            return 0;
+        }
+        const char* start = tag.c_str() + at + key.size();
+        char* end = nullptr;
+        double value = std::strtod(start, &end);
+        const size_t left = static_cast<size_t>(tag.c_str() + tag.size() - end);
+        std::string_view rest(end, std::min<size_t>(3, left));
+        if (end == start || !(value > 0 && value < 1e5) || (rest.substr(0, 1) != "\"" && rest.substr(0, 3) != "px\"")) {
+            return 0;
+        }
+        return static_cast<int>(value + 0.5);
+    };
+    return {attribute("width"), attribute("height")};
 }
 
 }  // namespace
@@ -69,8 +100,12 @@ std::shared_ptr<Image> Image::LoadFile(const std::string& file) {
 }
 
 std::shared_ptr<Image> Image::FromSvg(std::string source, const std::string& name) {
-    // Rasterising once at the natural size both checks the file and tells its size.
-    SDL_Surface* probe = RasteriseSvg(source, 0, 0);
+    // Rasterising once both checks the file and, at the natural size, tells its size; a file that states its
+    // size is checked on a few pixels only (loading a level reads dozens of pictures that a headless run never
+    // draws).
+    glm::ivec2 declared = DeclaredSvgSize(source);
+    bool sized = declared.x > 0 && declared.y > 0;
+    SDL_Surface* probe = sized ? RasteriseSvg(source, 4, 4) : RasteriseSvg(source, 0, 0);
     if (probe == nullptr || probe->w <= 0 || probe->h <= 0) {
         if (probe != nullptr) {
             SDL_FreeSurface(probe);
@@ -78,7 +113,7 @@ std::shared_ptr<Image> Image::FromSvg(std::string source, const std::string& nam
         throw GameError(name + ": can't decode the SVG image");
     }
     std::shared_ptr<Image> image(new Image());
-    image->_size = {probe->w, probe->h};
+    image->_size = sized ? declared : glm::ivec2{probe->w, probe->h};
     SDL_FreeSurface(probe);
     image->_svg = std::move(source);
     image->_name = name;

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/GameClock.h"
 #include "engine/render/GraphicsDevice.h"
 
 namespace engine {
@@ -285,6 +286,10 @@ void RunWindowLoop(Engine& engine, Window& window, bool virtualClock) {
             }
         }
         last = SDL_GetPerformanceCounter();
+        if (!virtualClock && elapsed > kLongestFrame) {
+            // The game's time of day still counts the stall: a day in the background is a day.
+            GameClock::Current().Advance(elapsed - kLongestFrame);
+        }
         engine.RunFrame(virtualClock ? Time::kFixedDeltaTime : static_cast<float>(std::min(elapsed, kLongestFrame)));
     }
 }

@@ -2,7 +2,7 @@
 
 namespace clamber {
 
-// Makes LevelCamera, SplineCameraZone and LevelCameraParams known to scene and asset files.
+// Makes LevelCamera, SplineCameraZone, ParallaxLayer and LevelCameraParams known to scene and asset files.
 void RegisterCameraTypes();
 
 }  // namespace clamber

@@ -63,7 +63,7 @@ void LevelCamera::FollowTarget(engine::Transform* target, bool instantFollow) {
     if (instantFollow) {
         glm::vec3 at = target->position();
         _followPosition = {at.x, at.y + Params().VerticalOffset(), Params().ZPosition()};
-        Moved().SetPosition(_followPosition);
+        MoveTo(_followPosition);
     } else {
         _followPosition = Moved().position();
     }
@@ -147,7 +147,7 @@ void LevelCamera::UpdateNormalOffset(float t, float deltaTime) {
 
     glm::vec3 position = _followPosition + glm::vec3(_directionalOffset, 0.0f) + _localAnimation;
     position.z = params.ZPosition();
-    Moved().SetPosition(position);
+    MoveTo(position);
 }
 
 void LevelCamera::UpdateSplineFollow(float t) {
@@ -160,7 +160,7 @@ void LevelCamera::UpdateSplineFollow(float t) {
 
     glm::vec3 position = _splineFollowPosition + glm::vec3(_directionalOffset, 0.0f) + _localAnimation;
     position.z = params.ZPosition();
-    Moved().SetPosition(position);
+    MoveTo(position);
 }
 
 // The target projected onto the line of the nearest segment, unclamped, so that beyond either end of the track
@@ -187,6 +187,11 @@ glm::vec2 LevelCamera::NearestTrackPoint(glm::vec2 target) const {
         }
     }
     return best;
+}
+
+void LevelCamera::MoveTo(const glm::vec3& position) {
+    Moved().SetPosition(position);
+    _onMoved.OnNext();
 }
 
 void LevelCamera::Shake() {

@@ -10,6 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/Disposable.h"
+#include "engine/reactive/IObservable.h"
+#include "engine/reactive/Subject.h"
 #include "level/camera/LevelCameraParams.h"
 
 namespace engine {
@@ -42,6 +44,9 @@ public:
     // Both hand over the smoothed follow point, so that switching never makes the camera jump.
     void SetSplineFollowMode(std::vector<glm::vec2> splinePoints);
     void SetNormalOffsetMode();
+    // Each time it has placed the camera: what is drawn relative to the camera (parallax layers) follows
+    // from here, whichever order the frame's late updates run in.
+    engine::IObservable<engine::Unit>& OnMoved() { return _onMoved; }
 
     void SetCamera(engine::Camera* camera) { _camera = camera; }
     void SetParams(std::shared_ptr<LevelCameraParams> params) { _params = std::move(params); }
@@ -66,6 +71,7 @@ private:
     void UpdateSplineFollow(float t);
     glm::vec2 NearestTrackPoint(glm::vec2 target) const;
     void Shake();
+    void MoveTo(const glm::vec3& position);
 
     engine::Camera* _camera = nullptr;
     std::shared_ptr<LevelCameraParams> _params;
@@ -82,6 +88,7 @@ private:
     std::shared_ptr<engine::Tween> _animation;
     engine::Disposable _disposable;
     Mode _mode = Mode::NormalOffset;
+    engine::Subject<> _onMoved;
 };
 
 }  // namespace clamber

@@ -11,6 +11,7 @@
 #include "level/geometry/Spline2dMeshGenerator.h"
 #include "level/geometry/Spline2dObjectPlacer.h"
 #include "level/geometry/Spline2dToCollider.h"
+#include "level/geometry/SurfaceShading.h"
 
 namespace clamber {
 
@@ -23,6 +24,7 @@ void RegisterGeometryTypes() {
     registry.RegisterComponent<Spline2dEnding>();
     registry.RegisterDataAsset<Spline2dMeshCircleForm>();
     registry.RegisterDataAsset<Spline2dMeshCustomForm>();
+    registry.RegisterDataAsset<SurfaceShading>();
 }
 
 }  // namespace clamber

@@ -14,6 +14,7 @@
 #include "level/geometry/ASpline2dMeshForm.h"
 #include "level/geometry/BezierHelp.h"
 #include "level/geometry/Spline2dController.h"
+#include "level/geometry/SurfaceShading.h"
 
 namespace clamber {
 namespace {
@@ -74,6 +75,7 @@ void Spline2dMeshGenerator::Bind(engine::FieldBinder& binder) {
     binder.Field("_fromEndLength", _fromEndLength);
     binder.Field("_lightColor", _lightColor);
     binder.Field("_shadeColor", _shadeColor);
+    binder.Field("_shading", _shading);
     if (binder.loading()) {
         // As authoring raises it: two points a segment would sample nothing between the anchors.
         _pointsPerSegment = std::max(3, _pointsPerSegment);
@@ -121,7 +123,8 @@ void Spline2dMeshGenerator::Rebuild() {
         throw engine::GameError("Spline2dMeshGenerator " + gameObject().name() + ": " + problem);
     }
     _generated = Generate(_spline2dController->Points(), *_meshForm);
-    filter->SetMesh(Colored(_generated, _lightColor, _shadeColor));
+    filter->SetMesh(_shading != nullptr ? Colored(_generated, *_shading)
+                                        : Colored(_generated, _lightColor, _shadeColor));
 }
 
 std::vector<glm::vec2> Spline2dMeshGenerator::Polyline(std::span<const Spline2dPoint> points) const {
@@ -234,15 +237,30 @@ Spline2dMesh Spline2dMeshGenerator::Generate(std::span<const Spline2dPoint> poin
 }
 
 engine::Mesh Spline2dMeshGenerator::Colored(const Spline2dMesh& mesh, engine::Color light, engine::Color shade) {
+    std::vector<engine::Color> colors;
+    colors.reserve(mesh.normals.size());
+    for (glm::vec3 normal : mesh.normals) {
+        const float up = std::clamp(0.5f + 0.5f * normal.y, 0.0f, 1.0f);
+        colors.push_back({shade.r + (light.r - shade.r) * up, shade.g + (light.g - shade.g) * up,
+                          shade.b + (light.b - shade.b) * up, shade.a + (light.a - shade.a) * up});
+    }
+    return Drawn(mesh, std::move(colors));
+}
+
+engine::Mesh Spline2dMeshGenerator::Colored(const Spline2dMesh& mesh, const SurfaceShading& shading) {
+    std::vector<engine::Color> colors;
+    colors.reserve(mesh.normals.size());
+    for (glm::vec3 normal : mesh.normals) {
+        colors.push_back(shading.Shade(normal));
+    }
+    return Drawn(mesh, std::move(colors));
+}
+
+engine::Mesh Spline2dMeshGenerator::Drawn(const Spline2dMesh& mesh, std::vector<engine::Color> colors) {
     engine::Mesh drawn;
     drawn.vertices = mesh.vertices;
     drawn.uv = mesh.uv;
-    drawn.colors.reserve(mesh.normals.size());
-    for (glm::vec3 normal : mesh.normals) {
-        const float up = std::clamp(0.5f + 0.5f * normal.y, 0.0f, 1.0f);
-        drawn.colors.push_back({shade.r + (light.r - shade.r) * up, shade.g + (light.g - shade.g) * up,
-                                shade.b + (light.b - shade.b) * up, shade.a + (light.a - shade.a) * up});
-    }
+    drawn.colors = std::move(colors);
     // The renderer draws only x and y, in triangle order: far sides first, so the near ones cover them. The
     // unused index slots make empty triangles, which are left out.
     struct Triangle {

@@ -26,11 +26,13 @@ namespace clamber {
 
 class ASpline2dMeshForm;
 class Spline2dController;
+class SurfaceShading;
 
 // Sweeps its form along the spline of its object into a mesh: a ring of the outline at every sampled point,
 // the outline's x axis turned away from the camera and its y axis to the right of the direction of travel.
 // The mesh is generated when the level loads and again whenever the spline's tangents or the form change;
-// it is drawn with colours from its normals, `_lightColor` where they face up and `_shadeColor` where down.
+// it is drawn with colours from its normals: by the `_shading` palette when it has one, else `_lightColor` where
+// they face up and `_shadeColor` where down.
 class Spline2dMeshGenerator : public engine::Component {
 public:
     enum class SpecialMode : int32_t { Normal = 0, FromStart = 1, FromEnd = 2 };
@@ -54,8 +56,11 @@ public:
     Spline2dMesh Generate(std::span<const Spline2dPoint> points, ASpline2dMeshForm& form) const;
     // The generated mesh as the renderer draws it: vertex colours from the normals, triangles far to near.
     static engine::Mesh Colored(const Spline2dMesh& mesh, engine::Color light, engine::Color shade);
+    // The same with each vertex's colour from a palette's ramp.
+    static engine::Mesh Colored(const Spline2dMesh& mesh, const SurfaceShading& shading);
 
 private:
+    static engine::Mesh Drawn(const Spline2dMesh& mesh, std::vector<engine::Color> colors);
     std::vector<glm::vec2> Polyline(std::span<const Spline2dPoint> points) const;
     void SubscribeToForm();
 
@@ -76,6 +81,7 @@ private:
     float _fromEndLength = 0.0f;
     engine::Color _lightColor{0.45f, 0.78f, 0.42f, 1.0f};
     engine::Color _shadeColor{0.08f, 0.36f, 0.36f, 1.0f};
+    std::shared_ptr<SurfaceShading> _shading;
 
     Spline2dController* _spline2dController = nullptr;
     engine::Disposable _subscription;

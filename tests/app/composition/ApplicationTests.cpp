@@ -165,6 +165,19 @@ TEST(ApplicationTest, ARunThatNamesNoSeedStartsFromTheDefaultSeed) {
     EXPECT_EQ(after[0], after[1]) << "the second run went on from the first run's generator";
 }
 
+// --now sets the game's clock for the whole run; without it the clock starts at the system's time.
+TEST(ApplicationTest, TheGameClockStartsWhereTheCommandLineSays) {
+    CommandLine line;
+    line.headless = true;
+    line.frames = 1;
+    line.scene = "scenes/dev/sample";
+    line.now = engine::DateTime::FromCivil(2027, 1, 5, 10, 0, 0, engine::DateTimeKind::Local);
+    engine::LogCapture log;
+    std::ostringstream errors;
+    ASSERT_EQ(RunApplication(line, errors), 0) << errors.str();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Game clock: 2027-01-05T10:00:00.0000000"));
+}
+
 // A run recorded while it plays a script replays, from the recording alone, to the same trace.
 TEST(ApplicationTest, ARecordedRunReplaysToTheSameTrace) {
     const std::string scratch = ::testing::TempDir() + "clamber_application_test";

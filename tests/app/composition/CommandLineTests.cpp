@@ -7,9 +7,27 @@ namespace clamber {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryDevelopmentOption) {
-    CommandLine line = CommandLine::Parse({"--scene", "scenes/dev/movement_lab", "--headless", "--frames", "120",
-                                           "--screenshot", "out.png", "--data-dir", "/tmp/d", "--seed", "42", "--input",
-                                           "taps.input", "--record", "run.input", "--trace", "Player"});
+    CommandLine line = CommandLine::Parse({"--scene",
+                                           "scenes/dev/movement_lab",
+                                           "--headless",
+                                           "--frames",
+                                           "120",
+                                           "--screenshot",
+                                           "out.png",
+                                           "--data-dir",
+                                           "/tmp/d",
+                                           "--seed",
+                                           "42",
+                                           "--input",
+                                           "taps.input",
+                                           "--record",
+                                           "run.input",
+                                           "--trace",
+                                           "Player",
+                                           "--now",
+                                           "2027-01-05T10:00:00",
+                                           "--expect",
+                                           "portal"});
     EXPECT_EQ(line.scene, "scenes/dev/movement_lab");
     EXPECT_TRUE(line.headless);
     EXPECT_EQ(line.frames, 120);
@@ -19,6 +37,9 @@ TEST(CommandLineTest, ReadsEveryDevelopmentOption) {
     EXPECT_EQ(line.input, "taps.input");
     EXPECT_EQ(line.record, "run.input");
     EXPECT_EQ(line.trace, "Player");
+    EXPECT_EQ(line.expect, "portal");
+    EXPECT_EQ(line.now, engine::DateTime::FromCivil(2027, 1, 5, 10, 0, 0, engine::DateTimeKind::Local));
+    EXPECT_FALSE(CommandLine::Parse({}).now) << "without --now the clock starts at the system's time";
 }
 
 TEST(CommandLineTest, RejectsWhatItCantUse) {
@@ -33,6 +54,17 @@ TEST(CommandLineTest, RejectsWhatItCantUse) {
         {{"--screenshot", ""}, "--screenshot needs a value, not an empty one"},
         {{"--record"}, "--record needs a value"},
         {{"--fly"}, "unknown option \"--fly\""},
+        {{"--now"}, "--now needs a value"},
+        {{"--expect", "draw"}, "--expect needs win, lose or portal, not \"draw\""},
+        {{"--now", "tomorrow"}, "--now needs a local date and time such as 2027-01-05T10:00:00, not \"tomorrow\""},
+        {{"--now", "2027-02-30T10:00:00"},
+         "--now needs a local date and time such as 2027-01-05T10:00:00, not \"2027-02-30T10:00:00\""},
+        {{"--now", "2027-01-05 10:00:00"},
+         "--now needs a local date and time such as 2027-01-05T10:00:00, not \"2027-01-05 10:00:00\""},
+        {{"--now", "2027-01-05T10:00:00Z"},
+         "--now needs a local date and time such as 2027-01-05T10:00:00, not \"2027-01-05T10:00:00Z\""},
+        {{"--now", "2027-01-05T24:00:00"},
+         "--now needs a local date and time such as 2027-01-05T10:00:00, not \"2027-01-05T24:00:00\""},
     };
     for (const auto& [arguments, message] : cases) {
         try {

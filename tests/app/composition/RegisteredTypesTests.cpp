@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/composition/Application.h"
+#include "app/states/AppStateTypes.h"
+#include "content/ContentTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/ContentSystem.h"
@@ -24,6 +26,7 @@
 #include "level/objects/LevelObjectTypes.h"
 #include "level/runtime/LevelRuntimeTypes.h"
 #include "meta/MetaTypes.h"
+#include "platform/PlatformTypes.h"
 #include "player/CharacterEffectTypes.h"
 #include "player/PlayerTypes.h"
 #include "player/TouchPanel.h"
@@ -61,7 +64,7 @@ const std::vector<LibraryFixtures>& Libraries() {
         {"Geometry",
          RegisterGeometryTypes,
          {"tests/fixtures/types/geometry.json", "tests/fixtures/types/circle_form.json",
-          "tests/fixtures/types/custom_form.json"}},
+          "tests/fixtures/types/custom_form.json", "tests/fixtures/types/surface_shading.json"}},
         {"Spline", RegisterSplineTypes, {"tests/fixtures/types/geometry.json"}},
         {"Camera",
          RegisterCameraTypes,
@@ -85,13 +88,24 @@ const std::vector<LibraryFixtures>& Libraries() {
         {"Player",
          RegisterPlayerTypes,
          {"tests/fixtures/types/player.json", "tests/fixtures/types/player_parameters.json"}},
-        {"LevelRuntime", RegisterLevelRuntimeTypes, {"tests/fixtures/types/level_runtime.json"}},
-        {"Scenes", RegisterSceneTypes, {"tests/fixtures/screens/room.json"}},
+        {"LevelRuntime",
+         RegisterLevelRuntimeTypes,
+         {"tests/fixtures/types/level_runtime.json", "tests/fixtures/types/level_scope.json",
+          "tests/fixtures/types/standalone_level_services.json"}},
+        {"Scenes",
+         RegisterSceneTypes,
+         {"tests/fixtures/screens/room.json", "tests/fixtures/types/scenes.json",
+          "tests/fixtures/types/combined_installer.json"}},
+        {"AppStates", RegisterAppStateTypes, {"tests/fixtures/types/test_app_flow.json"}},
         {"UiFramework",
          RegisterUiFrameworkTypes,
          {"tests/fixtures/types/ui_framework.json", "tests/fixtures/types/canvas_sort_order.json",
           "tests/fixtures/screens/canvas_orders.json", "tests/fixtures/screens/fade.json",
           "tests/fixtures/screens/scale.json"}},
+        {"Content", RegisterContentTypes, {"tests/fixtures/types/content/level_redirections.json"}},
+        {"Platform",
+         RegisterPlatformTypes,
+         {"tests/fixtures/types/platform.json", "tests/fixtures/types/ad_mediation_settings.json"}},
     };
     return libraries;
 }

@@ -388,6 +388,24 @@ TEST(RenderingTest, ScreenshotsArePngsOfTheFrame) {
     EXPECT_THROW(world.render().SaveScreenshot("/nonexistent-folder/shot.png"), GameError);
 }
 
+// A picture that states its size is taken at its word (and only checked on a few pixels); one that doesn't, or
+// states it in units we don't read, is measured by rasterising it.
+TEST(RenderingTest, AnSvgsSizeIsTheOneItStatesOrElseTheOneItDrawsAt) {
+    const std::string shape = R"(><rect width="20" height="10" fill="#00ff00"/></svg>)";
+    struct Case {
+        std::string root;
+        glm::ivec2 size;
+    };
+    const Case cases[] = {
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="12")", {30, 12}},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" width="30px" height="12px")", {30, 12}},
+        {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10")", {20, 10}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Image::FromSvg(c.root + shape)->size(), c.size) << c.root;
+    }
+}
+
 TEST(RenderingTest, BrokenImageAndFontFilesFailToLoadNamingTheFile) {
     std::string garbage = ::testing::TempDir() + "garbage.png";
     std::ofstream(garbage) << "not a picture";

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/reactive/IObservable.h"
+#include "engine/reactive/Unit.h"
+#include "ui/framework/IUiScreen.h"
+
+namespace clamber {
+
+// The makers' other games.
+class IOurGamesScreen : public virtual IUiScreen {
+public:
+    virtual engine::IObservable<engine::Unit>& OnBack() = 0;
+};
+
+}  // namespace clamber

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/AdvertisementStatus.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/content/ContentSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/tasks/Scheduler.h"
+
+namespace clamber {
+
+// Statuses by name in failure messages.
+inline void PrintTo(AdvertisementStatus status, std::ostream* out) {
+    constexpr const char* kNames[] = {"NotLoaded", "Completed", "Failed"};
+    *out << kNames[static_cast<int>(status)];
+}
+
+}  // namespace clamber
+
+namespace clamber::testing {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// Whether a captured line of this level holds `part`.
+bool LogHas(const engine::LogCapture& log, engine::LogLevel level, std::string_view part);
+std::string ReadText(const std::filesystem::path& file);
+
+// A headless engine with the scheduler, a silent audio system and the content of tests/fixtures/platform (or of
+// another catalogue), the engine's, meta and platform types registered, and the fixtures' localization terms.
+class PlatformTest : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    static std::string SourcePath(const std::string& relative) {
+        return std::string(CLAMBER_SOURCE_DIR) + "/" + relative;
+    }
+
+    explicit PlatformTest(const std::string& catalogue = "tests/fixtures/platform/catalogue.json");
+    // Time scale is global: a test that pauses the game must not leave the next one paused.
+    ~PlatformTest() override { engine::Time::SetTimeScale(1); }
+
+    template <class Task>
+    void Finish(Task& task, int maxFrames = 240) {
+        for (int frame = 0; frame < maxFrames && !task.IsCompleted(); ++frame) {
+            engine.RunFrame(kFrame);
+        }
+        ASSERT_TRUE(task.IsCompleted()) << "the task should end within " << maxFrames << " frames";
+    }
+    // The message a failed task ended with, or "" when it didn't fail.
+    template <class Task>
+    static std::string ErrorOf(Task& task) {
+        if (!task.IsFaulted()) {
+            return "";
+        }
+        try {
+            task.Result();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    engine::Engine engine;
+    engine::AudioSystem* audio = nullptr;
+    engine::ContentSystem* content = nullptr;
+};
+
+}  // namespace clamber::testing
