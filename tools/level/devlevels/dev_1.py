@@ -38,7 +38,7 @@ level.coins((-19.5, 3.5), (-23.5, 3.5), 4)
 level.coins((-28, 1.6), (-30, 1.6), 2)
 
 # The one spike, and the sign before it.
-level.tutorial(-42, 0, 8, 4, "jump", "Tap to jump!", (-44, 4.2))
+level.tutorial(-42, 0, "jump", "Tap to jump!")
 level.spikes(-47, 0, 1.2)
 level.coin_arc((-47, 0.9), 2.4, 35, 145, 5)
 
@@ -52,16 +52,13 @@ level.coins((-76, 12), (-86, 12), 6)
 
 # Down the slope: coins to jump for.
 level.coin_arc((-104, 9.5), 2.5, 20, 160, 5)
-level.tutorial(-113, 0, 6, 3, "ceiling", "Jump up to the ledge!", (-116, 6.2))
+level.tutorial(-114, 0, "ledge", "Jump up to the ledge!")
 level.coins((-121, 4.9), (-125.5, 4.9), 5)
 level.coins((-132, 1), (-138, 1), 4)
 
 level.finish(-144, 0)
 
-for x, h in [(-6, 7), (-26, 6), (-52, 8), (-66, 9), (-98, 7), (-120, 8), (-140, 7)]:
-    level.tree(x, 0 if x > -60 else 0, h)
-for x, y in [(2, 0), (-36, 0), (-56, 0), (-82, 11), (-134, 0)]:
-    level.bush(x, y)
+level.fall_out(20, -170)
 
 if __name__ == "__main__":
     print(level.write())

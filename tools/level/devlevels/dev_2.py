@@ -23,17 +23,17 @@ level.ground([
     (-140, -1), (-150, -1), (-150, 9, 0),                    # the shuttling floor's pit
     (-186, 9), (-186, 20, 0), (-192, 20, 0), (-192, -12, 0),
 ], id="ground")
-level.pickup("Magnet", -4, 1)
+level.pickup("magnet", -4, 1)
 for i, (x, y) in enumerate([(-8, 1.5), (-9.5, 3.2), (-11, 2), (-12.5, 3.8), (-14, 1.4), (-15.5, 2.8),
                             (-17, 3.9), (-18.5, 1.8), (-20, 3.1)]):
     level.coin(x, y)
 
 # A spring up onto a ledge.
-level.spring(-24, 0, direction=(-0.4, 1), speed=22)
+level.spring(-24, 0, rotation=22)
 
 # Bounce pits: their floors throw the runner up and on.
-level.bounce_surface([(-36.2, 0), (-43.8, 0)], direction=(-0.35, 1), speed=21, thickness=0.5)
-level.bounce_surface([(-50.2, 0), (-57.8, 0)], direction=(-0.35, 1), speed=21, thickness=0.5)
+level.bounce_pad(-38.2, -0.5, rotation=20)
+level.bounce_pad(-52.2, -0.5, rotation=20)
 
 # Off the edge into an updraft over a spike pit, up to a high ledge.
 level.thorns(-66.3, -76.7, -1)
@@ -42,8 +42,8 @@ for x, y in [(-69.7, 7.8), (-71.2, 12.6), (-72.9, 15.9), (-74.5, 16.9), (-76.1, 
     level.coin(x, y)
 
 # Double coins, then a platform across a spike pit under a line of coins: tap to jump off at the far end.
-level.pickup("Coin2X", -81, 10)
-level.moving_platform(-91.8, 8.8, 3, (-108.5, 8.8), 4)
+level.pickup("coin2x", -81, 10)
+level.moving_platform(-91.5, 8.8, (-108.8, 8.8), 4)
 level.thorns(-90.3, -111.2, -1)
 level.coins((-94, 11.5), (-106, 11.5), 7)
 
@@ -63,12 +63,14 @@ floor["children"] = [{"id": "wait", "layer": "Trigger", "transform": {"position"
 level.coins((-142, 11.5), (-148, 11.5), 4)
 
 # The shield, and a spike bed under a ceiling that can't be held: only a shielded runner gets through.
-level.pickup("Shield", -153, 10)
+level.pickup("shield", -153, 10)
 level.spikes(-164, 9, 13)
 level.unholdable([(-156.5, 11.6), (-171.5, 11.6)])
 level.coins((-158.5, 10.1), (-169.5, 10.1), 6)
 
 level.finish(-180, 9)
+
+level.fall_out(20, -205)
 
 if __name__ == "__main__":
     print(level.write())

@@ -25,22 +25,24 @@ level.coins((-4, 1), (-8, 1), 3)
 # Flame vents, all in one rhythm: jump the ones that burn.
 level.unholdable([(-13, 4.6), (-45, 4.6)])
 for x in (-18, -26, -34, -42):
-    level.repeating_hazard(x, 0, 1.2, 1.2, height=1.8)
+    level.fire_vent(x, 0)
 level.coins((-21.5, 1), (-22.5, 1), 2)
 level.coins((-29.5, 1), (-30.5, 1), 2)
 level.coins((-37.5, 1), (-38.5, 1), 2)
 
 # A walker on the ledge.
-level.walker(-57, 4, -64, 2.4)
+level.walker(-60, 4)
 level.coin_arc((-61, 4.9), 2.6, 40, 140, 4)
 
 # Crumbling blocks over spikes: hop across before they give way.
 level.thorns(-72.05, -89.35, 0.5)
-for i in range(6):
-    level.crumbling(-73.5 - 2.9 * i, 3.7, 2.4, lifetime=0.35)
+for i in range(7):
+    level.crumbling(-73.5 - 2.45 * i, 3.5, 2, lifetime=0.35)
 level.coins((-75, 6), (-88, 6), 6)
 
 level.finish(-112, 4)
+
+level.fall_out(20, -145)
 
 if __name__ == "__main__":
     print(level.write())

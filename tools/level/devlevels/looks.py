@@ -13,41 +13,46 @@ TEAL_DEEP = "#0F5F66"
 GOLD = "#F7C843"
 INK = "#1F2A4A"
 
+# Ground colours follow the ground palettes of the level art (data/templates/level/ground/*_shading): a ramp
+# over how much a surface faces the light, from -1 (facing away) to 1 (facing it).
 JUNGLE = {
     "name": "jungle",
-    "sky_top": "#7FD3CF",
-    "sky_bottom": "#F6F0B8",
-    "background": "#8ED8D0",
-    # Ground: light on top, shade below, a deep fill inside.
-    "light": "#8BD450",
-    "shade": "#1B5E55",
-    "fill": "#1F6F5C",
-    "fill_deep": "#164F47",
-    # Far silhouettes of trees.
-    "far": "#6FA9A0",
-    "far_alpha": 0.55,
-    "decor": "#2E8B57",
-    "crumble": "#C8A15A",
-    "crumble_dark": "#7A5A2A",
+    "background": "templates/level/background_jungle",
+    "clear": "#8ED8D0",
+    "shading": "data/templates/level/ground/jungle_shading",
+    "ramp": [(-1, "#0A3434"), (-0.3, "#125650"), (0.3, "#1E765C"), (0.75, "#2E9A5E"), (0.88, "#3FA35A"),
+             (0.9, "#63B443"), (1, "#A2DC58")],
     "text": INK,
 }
 
 SNOW = {
     "name": "snow",
-    "sky_top": "#6E98CC",
-    "sky_bottom": "#FBE1E4",
-    "background": "#A9BCD8",
-    "light": "#F7FBFF",
-    "shade": "#8E86C8",
-    "fill": "#E4ECFA",
-    "fill_deep": "#BDB8E4",
-    "far": "#B9C6D8",
-    "far_alpha": 0.7,
-    "decor": "#EAF4FF",
-    "crumble": "#CFE6F7",
-    "crumble_dark": "#7FA6C8",
+    "background": "templates/level/background_snow",
+    "clear": "#A9BCD8",
+    "shading": "data/templates/level/ground/snow_shading",
+    "ramp": [(-1, "#4A3F86"), (-0.3, "#6A6FB5"), (0.3, "#8FB0DE"), (0.75, "#B8D4F0"), (0.88, "#D2E4F8"),
+             (0.9, "#EEF5FF"), (1, "#FFFFFF")],
     "text": INK,
 }
+
+# Surfaces that bounce and surfaces that can't be held, whatever the look.
+BOUNCY = {"shading": "data/templates/level/ground/bouncy_shading",
+          "ramp": [(-1, "#0F5E5E"), (0.3, "#1F9994"), (0.75, "#3CC9C4"), (0.88, "#5CD9D2"), (0.9, "#9EF2EA"),
+                   (1, "#D8FFFC")]}
+SLIPPERY = {"shading": "data/templates/level/ground/slippery_shading",
+            "ramp": [(-1, "#34495A"), (0.3, "#5D7A8C"), (0.75, "#8FAABB"), (0.88, "#A8C0CE"), (0.9, "#D2E4EE"),
+                     (1, "#F2FAFE")]}
+
+
+def ramp(palette, facing):
+    """The palette's colour for a surface facing the light by `facing` (-1..1), as [r, g, b, a]."""
+    stops = palette["ramp"]
+    if facing <= stops[0][0]:
+        return hex_to_rgba(stops[0][1])
+    for (f0, c0), (f1, c1) in zip(stops, stops[1:]):
+        if facing <= f1:
+            return mix(c0, c1, (facing - f0) / (f1 - f0) if f1 > f0 else 1.0)
+    return hex_to_rgba(stops[-1][1])
 
 
 def hex_to_rgba(colour, alpha=None):
