@@ -13,7 +13,7 @@ sys.dont_write_bytecode = True
 from kit import Level  # noqa: E402
 from looks import JUNGLE  # noqa: E402
 
-level = Level("levels/dev/dev_1", JUNGLE, three_stars=30, two_stars=40, player_at=(0, 0.5), title="Dev 1")
+level = Level("levels/dev/dev_1", JUNGLE, three_stars=33, two_stars=40, player_at=(0, 0.5), title="Dev 1")
 
 level.ground([
     (12, -12), (12, 14), (6, 14), (6, 0),

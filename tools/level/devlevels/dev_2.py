@@ -8,7 +8,7 @@ sys.dont_write_bytecode = True
 from kit import Level  # noqa: E402
 from looks import JUNGLE  # noqa: E402
 
-level = Level("levels/dev/dev_2", JUNGLE, three_stars=40, two_stars=52, player_at=(0, 0.5), title="Dev 2")
+level = Level("levels/dev/dev_2", JUNGLE, three_stars=39, two_stars=48, player_at=(0, 0.5), title="Dev 2")
 
 # Start: the magnet, and a cloud of coins it pulls in.
 # The whole ground: (x, y) corners rounded at 0.7, (x, y, r) at r (0 is sharp).

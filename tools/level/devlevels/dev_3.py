@@ -9,7 +9,7 @@ sys.dont_write_bytecode = True
 from kit import Level  # noqa: E402
 from looks import JUNGLE  # noqa: E402
 
-level = Level("levels/dev/dev_3", JUNGLE, three_stars=40, two_stars=52, player_at=(0, 0.5), title="Dev 3")
+level = Level("levels/dev/dev_3", JUNGLE, three_stars=29, two_stars=36, player_at=(0, 0.5), title="Dev 3")
 
 # The whole ground: (x, y) corners rounded at 0.7, (x, y, r) at r (0 is sharp).
 level.ground([

@@ -11,7 +11,7 @@ from kit import Level  # noqa: E402
 from looks import JUNGLE  # noqa: E402
 
 # The player starts where a runner coming through portal 1 appears.
-level = Level("levels/dev/dev_3_2", JUNGLE, three_stars=25, two_stars=32, player_at=(0, 0.5), title="Dev 3-2")
+level = Level("levels/dev/dev_3_2", JUNGLE, three_stars=25, two_stars=31, player_at=(0, 0.5), title="Dev 3-2")
 
 level.ground([
     (12, -12, 0), (12, 14, 0), (6, 14), (6, 0),

@@ -14,7 +14,7 @@ sys.dont_write_bytecode = True
 from kit import Level  # noqa: E402
 from looks import SNOW  # noqa: E402
 
-level = Level("levels/dev/dev_4", SNOW, three_stars=40, two_stars=52, player_at=(0, 0.5), title="Dev 4")
+level = Level("levels/dev/dev_4", SNOW, three_stars=38, two_stars=46, player_at=(0, 0.5), title="Dev 4")
 DEEP = "levels/dev/forms/deep_ground"
 
 
