@@ -15,22 +15,18 @@ from looks import JUNGLE  # noqa: E402
 
 level = Level("levels/dev/dev_1", JUNGLE, three_stars=33, two_stars=40, player_at=(0, 0.5), title="Dev 1")
 
+# The whole ground: (x, y) corners rounded at 0.7, (x, y, r) at r (0 is sharp).
 level.ground([
-    (12, -12), (12, 14), (6, 14), (6, 0),
-    (-14, 0), (-20, 2.5), (-23, 2.5), (-28, 0.6), (-30, 0.6), (-34, 0),
-    (-60, 0), (-60, 6),
-    (-76, 6), (-76, 10.4), (-72, 10.4), (-72, 11),
-    (-92, 11), (-100, 7), (-103, 6.4), (-112, 0),
-    (-152, 0), (-152, 14), (-158, 14), (-158, -12),
-], id="ground", radii=[0, 0, 0.7, 0.7,
-                       1.5, 3, 3, 3, 3, 1.5,
-                       0.7, 0.7,
-                       0.7, 0.7, 0.3, 0.3,
-                       3, 3, 3, 3,
-                       0.7, 0.7, 0, 0])
+    (12, -12, 0), (12, 14, 0), (6, 14), (6, 0),
+    (-14, 0, 1.5), (-20, 2.5, 3), (-23, 2.5, 3), (-28, 0.6, 3), (-30, 0.6, 3), (-34, 0, 1.5),  # the hill
+    (-60, 0), (-60, 6),                                                    # the wall
+    (-76, 6), (-76, 10.4), (-72, 10.4, 0.3), (-72, 11, 0.3),               # the overhang and its lip
+    (-92, 11, 3), (-100, 7, 3), (-103, 6.4, 3), (-112, 0, 3),              # the slope down
+    (-152, 0), (-152, 14), (-158, 14, 0), (-158, -12, 0),
+], id="ground")
 # A ledge to jump up to: the runner lands on its underside, runs round its rounded right end onto its top,
 # and drops off its sharp left end.
-level.ground([(-120, 3.0), (-126, 3.0), (-126, 4.2), (-120, 4.2)], id="ledge", radii=[0.5, 0.5, 0, 0.5])
+level.ground([(-120, 3.0), (-126, 3.0), (-126, 4.2, 0), (-120, 4.2)], id="ledge", radius=0.5)
 
 # The flat start and the hill.
 level.coins((-4, 1), (-8, 1), 5)

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Dev level 2, "bounce and flow": springs, bounce surfaces, an air flow, moving and rotating surfaces, a
-moving platform and the three pickups (magnet, double coins, shield).
+"""Dev level 2, "bounce and flow": a spring, bounce pads, an updraft, moving and rotating surfaces, a moving
+platform and the three pickups (magnet, double coins, shield).
 """
 import sys
 
@@ -10,7 +10,6 @@ from looks import JUNGLE  # noqa: E402
 
 level = Level("levels/dev/dev_2", JUNGLE, three_stars=39, two_stars=48, player_at=(0, 0.5), title="Dev 2")
 
-# Start: the magnet, and a cloud of coins it pulls in.
 # The whole ground: (x, y) corners rounded at 0.7, (x, y, r) at r (0 is sharp).
 level.ground([
     (12, -12, 0), (12, 14, 0), (6, 14), (6, 0),
@@ -23,15 +22,17 @@ level.ground([
     (-140, -1), (-150, -1), (-150, 9, 0),                    # the shuttling floor's pit
     (-186, 9), (-186, 20, 0), (-192, 20, 0), (-192, -12, 0),
 ], id="ground")
+
+# Start: the magnet, and a cloud of coins it pulls in.
 level.pickup("magnet", -4, 1)
-for i, (x, y) in enumerate([(-8, 1.5), (-9.5, 3.2), (-11, 2), (-12.5, 3.8), (-14, 1.4), (-15.5, 2.8),
-                            (-17, 3.9), (-18.5, 1.8), (-20, 3.1)]):
+for x, y in [(-8, 1.5), (-9.5, 3.2), (-11, 2), (-12.5, 3.8), (-14, 1.4), (-15.5, 2.8), (-17, 3.9), (-18.5, 1.8),
+             (-20, 3.1)]:
     level.coin(x, y)
 
 # A spring up onto a ledge.
 level.spring(-24, 0, rotation=22)
 
-# Bounce pits: their floors throw the runner up and on.
+# Bounce pads in two pits throw the runner up and on.
 level.bounce_pad(-38.2, -0.5, rotation=20)
 level.bounce_pad(-52.2, -0.5, rotation=20)
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Dev level 3, "hazards": a walker to jump over, flame vents that fire in turns, a crumbling bridge over
-spikes, a checkpoint, a hive whose bees swarm out, a turret on a bunker, and a portal into the second segment
-(dev_3_2), where the finish is.
+"""Dev level 3, "hazards": a walker to jump over, fire vents to pass between their flames (or clear with a held
+jump), a crumbling bridge over spikes, a checkpoint, a hive whose bees swarm out, a turret at the edge of a drop
+into a tunnel, and a portal into the second segment (dev_3_2), where the finish is.
 """
 import sys
 
@@ -26,7 +26,7 @@ level.ground([(-108, 0), (-118, 0), (-118, 10), (-108, 10)], id="overhead", radi
 level.walker(-12, 0)
 level.coin_arc((-13, 1), 2.6, 40, 140, 4)
 
-# Flame vents firing in turns.
+# Fire vents, burning in one rhythm.
 level.fire_vent(-24, 0)
 level.fire_vent(-31, 0)
 level.coins((-26, 1), (-29, 1), 3)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Dev level 3, segment 2: where the portal of dev_3 leads (receiver 1), with the finish.
 
-A row of flame vents under a ceiling that can't be held, a walker pacing a raised ledge, a walkway of
+A row of fire vents under a ceiling that can't be held, a walker pacing a raised ledge, a walkway of
 crumbling blocks over spikes to hop across, and the finish.
 """
 import sys
@@ -22,7 +22,7 @@ level.ground([
 level.receiver(0, 0.5, 1)
 level.coins((-4, 1), (-8, 1), 3)
 
-# Flame vents, all in one rhythm: jump the ones that burn.
+# Fire vents, all in one rhythm: run between their flames.
 level.unholdable([(-13, 4.6), (-45, 4.6)])
 for x in (-18, -26, -34, -42):
     level.fire_vent(x, 0)
