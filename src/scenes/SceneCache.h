@@ -10,6 +10,7 @@
 #include "engine/content/ContentSystem.h"
 #include "engine/content/SceneHandle.h"
 #include "engine/core/GameError.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/tasks/Task.h"
 #include "scenes/SceneHelper.h"
@@ -18,6 +19,9 @@ namespace clamber {
 
 // Keeps the scenes of screens, popups and special scenes loaded while they are in use, keyed by the
 // type of their root controller. T is the common base of every controller served.
+//
+// A type registered with an empty reference has no scene yet (a screen not built yet): asking for it logs an
+// error saying so and yields null, and the callers (the screen, popup and loading-screen services) show nothing.
 template <class T>
 class SceneCache {
 public:
@@ -91,6 +95,10 @@ private:
             throw engine::GameError("Scene " + engine::PlainTypeName(typeInfo) + " is not registered");
         }
         Registered scene = registered->second;
+        if (scene.reference.empty()) {
+            engine::Log::Error("{} is not built yet: no scene is set for it", engine::PlainTypeName(typeInfo));
+            co_return nullptr;
+        }
         engine::SceneHandle handle = co_await _content.LoadSceneAsync(scene.reference);
         T* controller = nullptr;
         try {
