@@ -20,8 +20,9 @@ namespace clamber {
 // Keeps the scenes of screens, popups and special scenes loaded while they are in use, keyed by the
 // type of their root controller. T is the common base of every controller served.
 //
-// A type registered with an empty reference has no scene yet (a screen not built yet): asking for it logs an
-// error saying so and yields null, and the callers (the screen, popup and loading-screen services) show nothing.
+// A type registered with an empty reference has no scene yet (a screen not built yet): asking for it yields null
+// (the first time with an error saying so), and the callers (the screen, popup and loading-screen services) show
+// nothing.
 template <class T>
 class SceneCache {
 public:
@@ -96,7 +97,10 @@ private:
         }
         Registered scene = registered->second;
         if (scene.reference.empty()) {
-            engine::Log::Error("{} is not built yet: no scene is set for it", engine::PlainTypeName(typeInfo));
+            // Once: the loading screen is asked for at every load.
+            if (_reportedNotBuilt.insert(type).second) {
+                engine::Log::Error("{} is not built yet: no scene is set for it", engine::PlainTypeName(typeInfo));
+            }
             co_return nullptr;
         }
         engine::SceneHandle handle = co_await _content.LoadSceneAsync(scene.reference);
@@ -127,6 +131,7 @@ private:
     std::unordered_map<std::type_index, Registered> _scenes;
     std::unordered_map<std::type_index, Loaded> _loadedScenes;
     std::unordered_set<std::type_index> _nonUnloadableScenes;
+    std::unordered_set<std::type_index> _reportedNotBuilt;
     OnLoad _onLoad;
 };
 
