@@ -35,9 +35,9 @@ engine::Task<> GameStateTutorial::OnEnterAsync() {
     }
     const std::string address = _tutorialDatabase->GetTutorialByTag(_targetTutorial).address;
     _tutorialAsyncOperation = co_await content->LoadAssetAsync<Tutorial>(address);
-    std::shared_ptr<Tutorial> tutorial = _tutorialAsyncOperation.shared();
-    co_await _popupService->ShowPopup<ITutorialPopup>([this, tutorial](ITutorialPopup& popup) {
-        popup.SetTutorial(tutorial);
+    // The setup captures nothing it owns: g++ 12 destroys a lambda written inside a co_await expression twice.
+    co_await _popupService->ShowPopup<ITutorialPopup>([this](ITutorialPopup& popup) {
+        popup.SetTutorial(_tutorialAsyncOperation.shared());
         _disposablesCache.Add(popup.OnClosed().Subscribe([this](const engine::Unit&) { _onContinue.OnNext(); }));
     });
 }
