@@ -1,5 +1,6 @@
 #include "app/states/AppStateGame.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "app/game_states/GameStateCheckPoint.h"
@@ -218,20 +219,25 @@ engine::Task<> AppStateGame::GoToInitialStateAsync(IAsyncStateMachine& stateMach
     _mode = Mode::LastPlayed;
 }
 
-// A "Snow" level whose checkpoint was confirmed starts at that segment, under the save name of that segment.
+// A "Snow" level whose checkpoint was confirmed starts at that segment. A "Snow" level is always loaded under the
+// save name of its segment (roadmap, level, segment), as the playing state loads it, so that a checkpoint
+// confirmed in a level started here is found by every later load.
 engine::Task<> AppStateGame::LoadLevelAsync(std::string roadmap, int32_t level) {
-    if (roadmap == Roadmaps::kSnow && _levelMetaDataService->HasMetaData(roadmap, level)) {
-        LevelMetaData data = _levelMetaDataService->LoadMetaData(roadmap, level);
-        std::string saveName = roadmap + "_" + std::to_string(level) + "_" + std::to_string(data.Segment);
-        auto setup = [saveName](IGameContext& context) { context.SetCustomSaveName(saveName); };
-        if (data.Segment > 1) {
-            co_await _gameScenesProvider->LoadLevelSegmentAsync(roadmap, level, data.Segment, setup);
-        } else {
-            co_await _gameScenesProvider->LoadLevelAsync(roadmap, level, setup);
-        }
+    if (roadmap != Roadmaps::kSnow) {
+        co_await _gameScenesProvider->LoadLevelAsync(roadmap, level);
         co_return;
     }
-    co_await _gameScenesProvider->LoadLevelAsync(roadmap, level);
+    int32_t segment = 1;
+    if (_levelMetaDataService->HasMetaData(roadmap, level)) {
+        segment = _levelMetaDataService->LoadMetaData(roadmap, level).Segment;
+    }
+    std::string saveName = roadmap + "_" + std::to_string(level) + "_" + std::to_string(std::max(segment, 1));
+    auto setup = [saveName](IGameContext& context) { context.SetCustomSaveName(saveName); };
+    if (segment > 1) {
+        co_await _gameScenesProvider->LoadLevelSegmentAsync(roadmap, level, segment, setup);
+    } else {
+        co_await _gameScenesProvider->LoadLevelAsync(roadmap, level, setup);
+    }
 }
 
 engine::Task<> AppStateGame::ExitStateAsync(IAsyncStateMachine&) {
