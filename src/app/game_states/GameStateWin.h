@@ -49,9 +49,11 @@ public:
 
     void Dispose() override { _disposablesCache.Dispose(); }
 
-private:
-    // Three stars above 95% of the level's coins, two above 75%, else one (also for a level without coins).
+    // The rating of a "Snow" level: three stars above 95% of the level's coins, two above 75%, else one (also for
+    // a level without coins).
     static StarsCount StarsByCoins(int32_t coins, int32_t maxCoins);
+
+private:
     void RateAndReward(IMainGameMode& mode);
     void SetupScreen(IWinScreen& screen);
     void SetupScreenAsBonus(IWinScreen& screen);

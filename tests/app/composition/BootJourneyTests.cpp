@@ -41,7 +41,7 @@ TEST_F(BootJourneyTest, TheFirstRunAsksTheAgeOnceAndTheAdsFollowIt) {
         EXPECT_EQ(AppState(), "AppStateMenu");
         EXPECT_EQ(Saves().Load<YoungModeServiceData>(YoungModeService::Filename).Age, c.age);
         EXPECT_TRUE(Resolve<ISettingsService>()->SoundEnabled().Value());
-        EXPECT_EQ(Lines("Go to "), (Lines_{"Go to AppStateBoot", "Go to AppStateMenu"}));
+        EXPECT_EQ(Transitions(), (Lines_{"Go to AppStateBoot", "Go to AppStateMenu"}));
         EXPECT_EQ(Lines("[Screen] Show"), (Lines_{"[Screen] Show INeutralScreen", "[Screen] Show IStartScreen"}));
 
         auto mediation = std::dynamic_pointer_cast<HouseAdMediation>(Resolve<IAdMediation>());
@@ -60,7 +60,7 @@ TEST_F(BootJourneyTest, TheFirstRunAsksTheAgeOnceAndTheAdsFollowIt) {
         EXPECT_EQ(Lines("[Screen] Show"), (Lines_{"[Screen] Show IStartScreen"})) << "no age screen any more";
         EXPECT_EQ(Lines("[LoadingScreen]"), (Lines_{"[LoadingScreen] Show", "[LoadingScreen] Hide"}))
             << "one loading screen covers the boot and the menu";
-        EXPECT_EQ(Lines("Go to "), (Lines_{"Go to AppStateBoot", "Go to AppStateMenu"}));
+        EXPECT_EQ(Transitions(), (Lines_{"Go to AppStateBoot", "Go to AppStateMenu"}));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TypeName.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/localization/Localization.h"
 #include "engine/platform/DataFolder.h"
 #include "level/runtime/GameSceneInstaller.h"
 #include "level/runtime/IMainGameMode.h"
@@ -77,6 +78,7 @@ void GameJourney::Launch() {
     options.catalogue = SourcePath("assets/catalogue.json");
     options.moreCatalogues = {SourcePath("tests/fixtures/flow/catalogue.json")};
     _parts = AssembleGame(*_engine, options);
+    engine::Localization::Current().LoadTerms(SourcePath("assets/localization/terms.csv"));
     RegisterScreenDoubles();
 }
 
@@ -167,9 +169,16 @@ IMainGameMode& GameJourney::Level() {
     return LoadedMainGameMode(*Resolve<IGameScenesProvider>());
 }
 
-void GameJourney::PlayToWin() {
+// A level scene loaded in the frame the HUD came back (a segment behind a portal) hears touches once its touch
+// panel has started, from the frame after the next.
+void GameJourney::StartRun() {
     RunUntil([this] { return ScreenIs<IMainGameModeScreen>(); }, "the HUD");
+    RunFrames(2);
     Tap();
+}
+
+void GameJourney::PlayToWin() {
+    StartRun();
     // Where the fixture's replay jumps: the spikes stand at -24 (the player runs left).
     RunUntil([this] { return PlayerX() <= kJumpX; }, "the run to the spikes");
     Tap();
@@ -181,8 +190,7 @@ float GameJourney::PlayerX() {
 }
 
 void GameJourney::PlayToLose() {
-    RunUntil([this] { return ScreenIs<IMainGameModeScreen>(); }, "the HUD");
-    Tap();
+    StartRun();
     RunUntil([this] { return ScreenIs<ILoseScreen>(); }, "the lose screen");
 }
 
@@ -194,6 +202,16 @@ void GameJourney::StartLevelFromMenu(const std::string& roadmap, int32_t level) 
     Screen<RoadmapScreenDouble>().levelRequested.OnNext(LevelRequest(roadmap, level));
     RunUntil([this] { return ScreenIs<IMainGameModeScreen>(); },
              "the HUD of " + roadmap + " level " + std::to_string(level));
+}
+
+std::vector<std::string> GameJourney::Transitions() const {
+    std::vector<std::string> found;
+    for (const std::string& line : Lines("Go to ")) {
+        if (!line.starts_with("Go to state ")) {
+            found.push_back(line);
+        }
+    }
+    return found;
 }
 
 std::vector<std::string> GameJourney::Lines(const std::string& prefix) const {

@@ -17,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/di/Container.h"
 #include "meta/BinarySerializer.h"
+#include "ui/framework/LoadingScreenService.h"
 #include "ui/framework/PopupService.h"
 #include "ui/framework/UiScreenService.h"
 
@@ -73,6 +74,7 @@ protected:
     IMainGameMode& Level();
 
     // The run begins with the first tap; a tap just before the spikes clears them.
+    void StartRun();
     void PlayToWin();
     void PlayToLose();
     float PlayerX();
@@ -81,6 +83,8 @@ protected:
 
     // The log's lines since the test began (or the last ClearLog) that start with `prefix`, in order.
     std::vector<std::string> Lines(const std::string& prefix) const;
+    // The transitions requested of the application and game machines ("Go to AppStateMenu"), in order.
+    std::vector<std::string> Transitions() const;
     bool Logged(engine::LogLevel level, const std::string& text) const { return _log.Contains(level, text); }
     void ClearLog() { _log.Clear(); }
 

@@ -80,7 +80,7 @@ TEST_F(LevelJourneyTest, JungleOneWonIsRatedAndPaidAndPresentsANewSkin) {
     EXPECT_EQ(AppState(), "AppStateMenu");
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(Resolve<IGameScenesProvider>()->CurrentContext(), nullptr) << "the level is unloaded";
-    EXPECT_EQ(Lines("Go to "), (Lines_{"Go to GameStateNewSkin", "Go to AppStateMenu", "Go to EmptyState"}));
+    EXPECT_EQ(Transitions(), (Lines_{"Go to GameStateNewSkin", "Go to AppStateMenu", "Go to EmptyState"}));
     EXPECT_EQ(Lines("[Popup] "), (Lines_{"[Popup] Show INewSkinPopup", "[Popup] Hide INewSkinPopup"}));
 }
 
@@ -110,7 +110,7 @@ TEST_F(LevelJourneyTest, PauseBackLeavesForTheStartScreenEvenDuringThePausesShow
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
         EXPECT_TRUE(Resolve<ISettingsService>()->SoundEnabled().Value()) << "the sound as it was";
         EXPECT_EQ(Resolve<IGameScenesProvider>()->CurrentContext(), nullptr);
-        EXPECT_EQ(Lines("Go to "), (Lines_{"Go to AppStateMenu", "Go to EmptyState"}));
+        EXPECT_EQ(Transitions(), (Lines_{"Go to AppStateMenu", "Go to EmptyState"}));
         EXPECT_TRUE(Lines("Can't go to state").empty());
     }
 }
