@@ -63,9 +63,11 @@ protected:
     T& Popup();
     template <class I>
     bool ScreenIs();
+    template <class I>
+    bool PopupIs();
     // A component of a loaded scene, shown or not (a screen while its show still runs).
     template <class T>
-    T& Find();
+    T& Find(bool includeInactive = false);
 
     // The plain class names of the current application and game states ("" for none).
     std::string AppState();
@@ -131,10 +133,16 @@ bool GameJourney::ScreenIs() {
     return dynamic_cast<I*>(service->currentScreen()) != nullptr && Settled();
 }
 
+template <class I>
+bool GameJourney::PopupIs() {
+    auto service = std::dynamic_pointer_cast<PopupService>(Resolve<IPopupService>());
+    return dynamic_cast<I*>(service->currentPopup()) != nullptr;
+}
+
 template <class T>
-T& GameJourney::Find() {
+T& GameJourney::Find(bool includeInactive) {
     for (const auto& scene : Engine().scenes().scenes()) {
-        if (T* found = scene->template FindObjectOfType<T>()) {
+        if (T* found = scene->template FindObjectOfType<T>(includeInactive)) {
             return *found;
         }
     }

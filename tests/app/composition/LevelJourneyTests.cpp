@@ -7,7 +7,9 @@
 #include "app/states/AppStateMenu.h"
 #include "common/IGameScenesProvider.h"
 #include "engine/core/Time.h"
+#include "level/runtime/GameSceneInstaller.h"
 #include "level/runtime/IMainGameMode.h"
+#include "level/runtime/StandaloneLevelOverlay.h"
 #include "level/services/ILevelCoinsService.h"
 #include "meta/IMoneyLevelProgressService.h"
 #include "meta/IPaymentService.h"
@@ -42,6 +44,8 @@ TEST_F(LevelJourneyTest, JungleOneWonIsRatedAndPaidAndPresentsANewSkin) {
     EXPECT_EQ(Screen<MainGameModeScreenDouble>().timerEnabled, true);
     EXPECT_EQ(Screen<MainGameModeScreenDouble>().shopEnabled, true);
     EXPECT_EQ(Saves().Load<WalkthroughServiceData>("Walkthrough"), (WalkthroughServiceData{"Jungle", 0}));
+    EXPECT_FALSE(Find<GameSceneInstaller>().IsStandalone()) << "the level's scope is a child of the root scope";
+    EXPECT_FALSE(Find<StandaloneLevelOverlay>(true).gameObject().activeSelf()) << "its standalone objects are off";
 
     PlayToWin();
     auto& win = Screen<WinScreenDouble>();
