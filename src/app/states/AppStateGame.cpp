@@ -15,7 +15,9 @@
 #include "app/states/IAppStateService.h"
 #include "common/IGameContext.h"
 #include "common/IGameScenesProvider.h"
+#include "common/state_machine/AsyncStateMachine.h"
 #include "content/Roadmaps.h"
+#include "engine/core/Log.h"
 #include "level/runtime/IMainGameMode.h"
 #include "meta/ILevelMetaDataService.h"
 #include "meta/ILevelsStatusService.h"
@@ -244,9 +246,14 @@ engine::Task<> AppStateGame::ExitStateAsync(IAsyncStateMachine&) {
     co_await _gameScenesProvider->UnloadCurrentLevelAsync();
 }
 
-// Not guarded by the state being active: a second press while the first request runs fails in its own task.
+// Not guarded by the state being active. A second press while the first one's transition runs is dropped before
+// the win is counted again (its request would only fail).
 void AppStateGame::GoToNextLevel() {
     IAsyncStateMachine& inner = InnerStateMachine();
+    if (dynamic_cast<AsyncStateMachine&>(inner).inTransition()) {
+        engine::Log::Warning("Next level asked for again while the level changes: ignored");
+        return;
+    }
     _moneyLevelProgressService->MarkLevelCompleted();
     if (_moneyLevelProgressService->IsMoneyLeveAvailable()) {
         _moneyLevelProgressService->MarkMoneyLevelCompleted();

@@ -117,6 +117,13 @@ TEST_F(CheckPointJourneyTest, ASnowCheckpointBringsBackItsSegmentAndCoinsFromThe
     EXPECT_EQ(Screen<WinScreenDouble>().stars, StarsCount::Three);
     EXPECT_EQ(Screen<WinScreenDouble>().reward, 6) << "this segment's coins and the stored ones of segment 1";
     EXPECT_FALSE(std::filesystem::exists(SaveFile("Meta_Snow_1"))) << "a won level has nothing to resume";
+
+    // Playing it again from the win screen starts the level over from its first segment.
+    Screen<WinScreenDouble>().back.OnNext();
+    RunUntil([this] { return ScreenIs<IMainGameModeScreen>(); }, "the HUD of the restart");
+    EXPECT_EQ(Resolve<IGameScenesProvider>()->CurrentSegment(), 1);
+    EXPECT_EQ(dynamic_cast<MainGameMode&>(Level()).SaveName(), "Snow_1_1");
+    EXPECT_NEAR(PlayerX(), 0.0f, 1e-4f);
 }
 
 // A failed load of a later step takes the loading screen down again: a portal to a segment no scene holds.
