@@ -121,11 +121,13 @@ void AppStateGame::RegisterStates(IAsyncStateMachine& stateMachine) {
 
     RegisterStateTransition<GameStatePause>(playing->OnBack());
     RegisterStateTransition<GameStateShop>(playing->OnShop());
-    _compositeDisposable.Add(playing->OnWin().Subscribe([inner, playing](const engine::Unit&) {
+    // Plain pointers: the states' own streams hold these observers, so a shared one would keep its state alive.
+    GameStatePlaying* playingState = playing.get();
+    _compositeDisposable.Add(playing->OnWin().Subscribe([inner, playingState](const engine::Unit&) {
         inner
-            ->TryGoToStateAsync<GameStateWin>([playing](GameStateWin& state) {
-                state.SetAccumulatedCoins(playing->AccumulatedCoins());
-                state.SetMaxAccumulatedCoins(playing->MaxAccumulatedCoins());
+            ->TryGoToStateAsync<GameStateWin>([playingState](GameStateWin& state) {
+                state.SetAccumulatedCoins(playingState->AccumulatedCoins());
+                state.SetMaxAccumulatedCoins(playingState->MaxAccumulatedCoins());
             })
             .Forget();
     }));
