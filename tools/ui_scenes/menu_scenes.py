@@ -13,7 +13,7 @@ import os
 import re
 
 from ui_scene import (CREAM, GREY_TEXT, NAVY, ROOT, WHITE, asset, back_button, band, image, label, obj, panel, rect,
-                      ref, round_button, screen_root, stretch, term, text, text_button, write_json, write_scene,
+                      ref, round_button, screen_root, standalone, stretch, term, text, text_button, write_json, write_scene,
                       write_template)
 
 CATALOGUE = []
@@ -36,6 +36,40 @@ def template(address, file, root):
 def data(address, file, value):
     write_json("assets/" + file, value)
     register(address, "data", file, ["menu"])
+
+
+# --- the game's installers ----------------------------------------------------------------------------------
+
+def installers():
+    """The menu's scenes in the game's installers, and the services a menu scene opened by itself runs with: the
+    game's own, with the application's states replaced by the test flow (a screen alone goes nowhere)."""
+    set_fields("installers/ui_services.json", {
+        "_startScreen": "scenes/ui/start_screen", "_shopScreen": "scenes/ui/shop_screen",
+        "_settingsScreen": "scenes/ui/settings_screen", "_achievementsScreen": "scenes/ui/achievements_screen",
+        "_ourGamesScreen": "scenes/ui/our_games_screen", "_roadmapScreen": "scenes/ui/roadmap_screen",
+        "_roadmapSelectionScreen": "scenes/ui/roadmap_selection_screen", "_neutralScreen": "scenes/ui/neutral_screen",
+        "_dailyRewardPopup": "scenes/popups/daily_reward_popup",
+        "_winterLevelNotifyPopup": "scenes/popups/winter_levels_notify_popup"})
+    set_fields("installers/special_scenes.json", {"_customizationScene": "scenes/menu/customization_room"})
+    set_fields("installers/popup_message_service.json", {"_popupMessageView": "scenes/ui/toast"})
+    set_fields("installers/advertisement.json", {"_neutralAgeScreenScene": "scenes/ui/neutral_screen"})
+    names = ["test_app_flow", "main_services", "game_services", "ui_services", "popup_message_service", "sfx",
+             "special_scenes", "advertisement", "daily_reward", "loading_screen", "os_specific_features",
+             "winter_level_notify", "achievements", "popup"]
+    data("installers/standalone_menu", "data/installers/standalone_menu.json",
+         {"type": "CombinedScriptableInstaller", "_installers": [asset("installers/" + n) for n in names]})
+
+
+def set_fields(file, fields):
+    """Sets scene fields of an installer asset of the game, one field a line, keeping the others."""
+    path = os.path.join(ROOT, "assets", "data", file)
+    with open(path, encoding="utf-8") as source:
+        value = json.load(source)
+    for name, address in fields.items():
+        value[name] = {"asset": address}
+    lines = ['"%s": %s' % (name, json.dumps(field, ensure_ascii=False)) for name, field in value.items()]
+    with open(path, "w", encoding="utf-8") as out:
+        out.write("{" + ",\n ".join(lines) + "}\n")
 
 
 # --- shared data ---------------------------------------------------------------------------------------------
@@ -111,7 +145,8 @@ def start_screen():
         "_dailyRewardButton": ref("screen/panel/safe/chest", "Button"),
         "_chestDailyRewardView": ref("screen/panel/safe/chest", "ChestDailyRewardView"),
     }
-    scene("scenes/ui/start_screen", "scenes/ui/start_screen.json", [screen_root("StartScreen", fields, [safe])])
+    scene("scenes/ui/start_screen", "scenes/ui/start_screen.json",
+          [screen_root("StartScreen", fields, [safe]), standalone()])
 
 
 # --- pieces the screens share -------------------------------------------------------------------------------
@@ -220,7 +255,7 @@ def roadmap_selection_screen():
               "_jungleButton": ref("screen/panel/safe/choices/jungle", "Button"),
               "_snowButton": ref("screen/panel/safe/choices/snow", "Button")}
     scene("scenes/ui/roadmap_selection_screen", "scenes/ui/roadmap_selection_screen.json",
-          [screen_root("RoadmapSelectionScreen", fields, [veil(), safe])])
+          [screen_root("RoadmapSelectionScreen", fields, [veil(), safe]), standalone()])
 
 
 # --- roadmap -------------------------------------------------------------------------------------------------
@@ -279,7 +314,7 @@ def roadmap_screen():
     # The title's term is chosen by the screen for its roadmap.
     title_text = root["children"][0]["children"][1]["children"][1]["children"][0]
     title_text["components"].append({"type": "LocalizedText"})
-    scene("scenes/ui/roadmap_screen", "scenes/ui/roadmap_screen.json", [root])
+    scene("scenes/ui/roadmap_screen", "scenes/ui/roadmap_screen.json", [root, standalone()])
 
 
 # --- skin shop -----------------------------------------------------------------------------------------------
@@ -337,7 +372,8 @@ def shop_screen():
               "_buyButtonPutOnState": ref("screen/panel/safe/put_on", "Button"),
               "_buyButtonPutOffState": ref("screen/panel/safe/take_off", "Button"),
               "_coinsText": ref("screen/panel/safe/coins/text", "Text")}
-    scene("scenes/ui/shop_screen", "scenes/ui/shop_screen.json", [screen_root("ShopScreen", fields, [safe])])
+    scene("scenes/ui/shop_screen", "scenes/ui/shop_screen.json",
+          [screen_root("ShopScreen", fields, [safe]), standalone()])
 
 
 # --- settings ------------------------------------------------------------------------------------------------
@@ -387,7 +423,8 @@ def settings_screen():
               "_vibrationToggle": ref("screen/panel/safe/board/vibration/switch", "Toggle"),
               "_backButton": ref("screen/panel/safe/back", "Button"),
               "_languageButton": ref("screen/panel/safe/board/language/button", "Button")}
-    scene("scenes/ui/settings_screen", "scenes/ui/settings_screen.json", [screen_root("SettingsScreen", fields, [safe])])
+    scene("scenes/ui/settings_screen", "scenes/ui/settings_screen.json",
+          [screen_root("SettingsScreen", fields, [safe]), standalone()])
 
 
 # --- achievements --------------------------------------------------------------------------------------------
@@ -426,7 +463,7 @@ def achievements_screen():
               "_backButton": ref("screen/panel/safe/back", "Button"),
               "_achievementsContainer": ref("screen/panel/safe/list/content")}
     scene("scenes/ui/achievements_screen", "scenes/ui/achievements_screen.json",
-          [screen_root("AchievementsScreen", fields, [veil(), safe])])
+          [screen_root("AchievementsScreen", fields, [veil(), safe]), standalone()])
 
 
 # --- other games ---------------------------------------------------------------------------------------------
@@ -463,7 +500,7 @@ def our_games_screen():
               "_iconsContainer": ref("screen/panel/safe/games"),
               "_ourGamesDatabase": asset("data/menu/our_games")}
     scene("scenes/ui/our_games_screen", "scenes/ui/our_games_screen.json",
-          [screen_root("OurGamesScreen", fields, [veil(), safe])])
+          [screen_root("OurGamesScreen", fields, [veil(), safe]), standalone()])
 
 
 # --- age screen ----------------------------------------------------------------------------------------------
@@ -512,7 +549,7 @@ def neutral_screen():
     sky = obj("sky", [stretch(), image(color="#CFEAF5", raycast=True)], clouds)
     fields = {"_neutralScreenManager": ref("screen/panel/safe", "NeutralScreenManager")}
     scene("scenes/ui/neutral_screen", "scenes/ui/neutral_screen.json",
-          [screen_root("NeutralScreen", fields, [sky, safe])])
+          [screen_root("NeutralScreen", fields, [sky, safe]), standalone(room=False)])
 
 
 # --- popups --------------------------------------------------------------------------------------------------
@@ -533,7 +570,7 @@ def daily_reward_popup():
               "_buttonText": ref("screen/panel/frame/take/label", "Text"),
               "_rewardButton": ref("screen/panel/frame/take", "Button")}
     scene("scenes/popups/daily_reward_popup", "scenes/popups/daily_reward_popup.json",
-          [popup_root("DailyRewardPopup", fields, [frame])])
+          [popup_root("DailyRewardPopup", fields, [frame]), standalone()])
 
 
 def winter_levels_notify_popup():
@@ -550,7 +587,7 @@ def winter_levels_notify_popup():
     fields = {"_closeButton": ref("screen/panel/frame/later", "Button"),
               "_winterRoadmapButton": ref("screen/panel/frame/go", "Button")}
     scene("scenes/popups/winter_levels_notify_popup", "scenes/popups/winter_levels_notify_popup.json",
-          [popup_root("WinterLevelsNotifyPopup", fields, [frame])])
+          [popup_root("WinterLevelsNotifyPopup", fields, [frame]), standalone()])
 
 
 def toast():
@@ -584,6 +621,7 @@ def update_catalogue():
 
 
 def main():
+    installers()
     shared_data()
     customization_room()
     start_screen()

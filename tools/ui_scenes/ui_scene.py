@@ -142,9 +142,14 @@ def panel(id, rect_value, children, sprite="art/ui/panel", border=32, raycast=Tr
     return obj(id, [rect_value, image(sprite, sliced=border, raycast=raycast)] + (extra or []), children)
 
 
+STANDALONE = "installers/standalone_menu"
+
+
 def screen_root(screen_type, fields, children, canvas="data/ui/menu/screen_canvas",
                 animation="data/ui/menu/screen_fade", popup=False):
-    """The root of a screen (or popup) scene: its canvas, its component and the panel it shows and hides."""
+    """The root of a screen (or popup) scene: its scope first (so it is built before anything else wakes), its
+    canvas, its component and the panel it shows and hides. Opened by itself, the scope takes the game's services
+    from the standalone installers and the `standalone` object puts the menu's room behind."""
     component = {"type": screen_type}
     if popup:
         component["_canvas"] = ref("screen", "Canvas")
@@ -155,8 +160,17 @@ def screen_root(screen_type, fields, children, canvas="data/ui/menu/screen_canva
     panel_driver = {"type": "AnimatedUIPanel", "_targetCanvas": ref("screen", "Canvas"),
                     "_panel": ref("screen/panel", "RectTransform"), "_canvasSettings": asset(canvas),
                     "_animation": asset(animation)}
-    return obj("screen", [{"type": "Canvas"}, component, panel_driver],
+    scope = {"type": "PopupSceneInstaller", "_popupContainer": ref("screen")} if popup else {
+        "type": "UISceneInstaller", "_uiScreen": ref("screen")}
+    scope["_testModeInstallers"] = [asset(STANDALONE)]
+    scope["_testModeObjects"] = ref("standalone")
+    return obj("screen", [scope, {"type": "Canvas"}, component, panel_driver],
                [obj("panel", [stretch(), {"type": "CanvasGroup"}], children)])
+
+
+def standalone(room=True):
+    """What a screen opened by itself adds: the menu's room behind it."""
+    return obj("standalone", [{"type": "MenuRoomLoader"}] if room else [], active=False)
 
 
 def write_json(relative, value):

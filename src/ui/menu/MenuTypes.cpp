@@ -21,6 +21,7 @@
 #include "ui/menu/CustomizationRoomInstaller.h"
 #include "ui/menu/DailyRewardPopup.h"
 #include "ui/menu/LevelCardButton.h"
+#include "ui/menu/MenuRoomLoader.h"
 #include "ui/menu/NeutralScreen.h"
 #include "ui/menu/NeutralScreenManager.h"
 #include "ui/menu/OurGameIconTemplate.h"
@@ -129,6 +130,7 @@ void RegisterMenuTypes() {
         .NeedsField("_lastOptionTemplate")
         .NeedsField("_scrollRect");
     registry.RegisterComponent<AgeOption>();
+    registry.RegisterComponent<MenuRoomLoader>();
     registry.RegisterComponent<RoomCameraFit>().NeedsField("_camera");
     registry.RegisterComponent<CustomizationRoomInstaller>().As<SceneInstaller>().NeedsField("_room");
 }
