@@ -608,8 +608,13 @@ def loading_screen():
         obj("input_block", [stretch(), image(color="#FFFFFF00", raycast=True)]),
         obj("panel", [stretch(), {"type": "CanvasGroup"}], [
             obj("sky", [stretch(), image(color="#CFEAF5")]),
-            # The strip keeps its own aspect; its texture drifts round.
-            obj("clouds", [rect((0.5, 0), pos=(0, 0), size=(1920, 480)), image("art/ui/loading_clouds")]),
+            # Three tiles of the strip at its own aspect and a size the renderer draws safely; the middle one is the
+            # screen's, the others drift along at the same speed, so their meeting edges stay seamless.
+            obj("clouds_left", [rect((0.5, 0), pos=(-960, 0), size=(960, 240)), image("art/ui/loading_clouds"),
+                                {"type": "TextureScroll", "_speed": [0.04, 0], "_unscaledTime": True}]),
+            obj("clouds", [rect((0.5, 0), pos=(0, 0), size=(960, 240)), image("art/ui/loading_clouds")]),
+            obj("clouds_right", [rect((0.5, 0), pos=(960, 0), size=(960, 240)), image("art/ui/loading_clouds"),
+                                 {"type": "TextureScroll", "_speed": [0.04, 0], "_unscaledTime": True}]),
             obj("safe", [stretch(safe=True)], [
                 obj("logo", [rect((0.2, 0.5), (0.8, 0.5), (0.5, 0.5), (0, 90), (0, 240)),
                              image("art/ui/logo", preserve=True)]),
