@@ -1,9 +1,11 @@
 #include "app/composition/Application.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/composition/AssetsFolder.h"
 #include "app/composition/CompositionTypes.h"
@@ -49,6 +51,7 @@
 #include "player/movement/MovementTypes.h"
 #include "scenes/SceneTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
+#include "ui/menu/MenuTypes.h"
 
 namespace clamber {
 namespace {
@@ -138,6 +141,7 @@ void RegisterGameTypes() {
     RegisterUiFrameworkTypes();
     RegisterContentTypes();
     RegisterPlatformTypes();
+    RegisterMenuTypes();
 }
 
 engine::AssembledEngine AssembleGame(engine::Engine& engine, const engine::EngineOptions& options) {
@@ -183,6 +187,13 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
         }
         engine::LoadLayersFile(assets + "/layers.json");
         engine::Localization::Current().LoadTerms(assets + "/localization/terms.csv");
+        if (!line.language.empty()) {
+            const std::vector<std::string>& languages = engine::Localization::Current().languages();
+            if (std::find(languages.begin(), languages.end(), line.language) == languages.end()) {
+                throw engine::GameError("--language " + line.language + ": the texts have no such language");
+            }
+            engine::Localization::Current().SetCurrentLanguage(line.language);
+        }
 
         // Headless runs draw nothing unless a screenshot is wanted; then they draw offscreen.
         bool offscreen = line.headless || !line.screenshot.empty();
@@ -190,7 +201,7 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
         options.draws = !line.headless || !line.screenshot.empty();
         options.window.offscreen = offscreen;
         if (offscreen) {
-            options.window.size = kOffscreenSize;
+            options.window.size = line.size.value_or(kOffscreenSize);
         }
         options.inputScript = line.input;
         options.recordInput = line.record;

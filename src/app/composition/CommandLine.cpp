@@ -6,11 +6,32 @@
 #include "engine/core/GameError.h"
 
 namespace clamber {
+namespace {
+
+// "1080x2340": two whole numbers of pixels from 1 to 8192.
+glm::ivec2 ParseSize(const std::string& text) {
+    const size_t cross = text.find('x');
+    glm::ivec2 size{0, 0};
+    bool valid = cross != std::string::npos;
+    for (int axis = 0; valid && axis < 2; ++axis) {
+        const char* begin = text.data() + (axis == 0 ? 0 : cross + 1);
+        const char* end = axis == 0 ? text.data() + cross : text.data() + text.size();
+        auto [stop, error] = std::from_chars(begin, end, size[axis]);
+        valid = begin != end && stop == end && error == std::errc() && size[axis] >= 1 && size[axis] <= 8192;
+    }
+    if (!valid) {
+        throw engine::GameError("--size needs a width and a height in pixels such as 1080x2340, not \"" + text + "\"");
+    }
+    return size;
+}
+
+}  // namespace
 
 const char* CommandLine::Usage() {
     return "usage: clamber [--scene ADDRESS|FILE.json] [--headless] [--frames N] [--screenshot FILE.png]\n"
            "               [--data-dir DIR] [--seed N] [--input SCRIPT] [--record FILE] [--trace NAME]\n"
-           "               [--expect win|lose|portal] [--now YYYY-MM-DDTHH:MM:SS]\n";
+           "               [--expect win|lose|portal] [--now YYYY-MM-DDTHH:MM:SS] [--size WxH]\n"
+           "               [--language NAME]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -72,6 +93,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                                         "\"");
             }
             line.now = now;
+        } else if (option == "--size") {
+            line.size = ParseSize(value());
+        } else if (option == "--language") {
+            line.language = value();
         } else if (option == "--help" || option == "-h") {
             line.help = true;
         } else {

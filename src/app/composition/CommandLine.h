@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/serialization/DateTime.h"
 
 namespace clamber {
@@ -24,6 +26,10 @@ struct CommandLine {
     std::string expect;            // --expect win|lose|portal: how the first run must end
     // --now 2027-01-05T10:00:00: the game's clock starts at this local time instead of the system's
     std::optional<engine::DateTime> now;
+    // --size 1080x2340: the offscreen picture's size in pixels (headless and screenshot runs)
+    std::optional<glm::ivec2> size;
+    // --language Russian: the language of the texts, one of the localization table's
+    std::string language;
     bool help = false;
 
     // Throws engine::GameError with a message for the user.

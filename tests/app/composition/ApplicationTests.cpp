@@ -46,6 +46,8 @@ TEST(ApplicationTest, OptionsThatCantWorkFailBeforeTheFirstFrame) {
          "clamber: --record " + scratch + "/none/a.input: the folder \"" + scratch + "/none\" doesn't exist\n"},
         {"trace of nobody", headless([](CommandLine& l) { l.trace = "Nobody"; }),
          "clamber: --trace Nobody: no object of that name in scenes/dev/sample\n"},
+        {"language the texts lack", headless([](CommandLine& l) { l.language = "Klingon"; }),
+         "clamber: --language Klingon: the texts have no such language\n"},
     };
     for (const Case& c : cases) {
         std::ostringstream errors;

@@ -23,15 +23,16 @@ TEST(GameBootTest, TheExecutableBootsTheGameAsFarAsItsScreensAllow) {
         std::vector<std::string> notLogged;
     };
     const Case cases[] = {
-        {"first run",
+        {"first run waits at the age screen",
          false,
-         {"Go to AppStateBoot", "INeutralScreen is not built yet: no scene is set for it"},
-         {"Go to AppStateMenu"}},
-        {"age stored",
+         {"Go to AppStateBoot"},
+         {"Go to AppStateMenu", "INeutralScreen is not built yet: no scene is set for it"}},
+        {"age stored: into the menu, its room and its start screen",
          true,
-         {"Go to AppStateBoot", "Go to AppStateMenu", "ICustomizationScene is not built yet: no scene is set for it",
-          "IStartScreen is not built yet: no scene is set for it"},
-         {"INeutralScreen is not built yet: no scene is set for it"}},
+         {"Go to AppStateBoot", "Go to AppStateMenu"},
+         {"INeutralScreen is not built yet: no scene is set for it",
+          "ICustomizationScene is not built yet: no scene is set for it",
+          "IStartScreen is not built yet: no scene is set for it"}},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(data);

@@ -35,6 +35,7 @@
 #include "player/movement/MovementTypes.h"
 #include "scenes/SceneTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
+#include "ui/menu/MenuTypes.h"
 
 namespace clamber {
 namespace {
@@ -116,6 +117,7 @@ const std::vector<LibraryFixtures>& Libraries() {
           "tests/fixtures/screens/canvas_orders.json", "tests/fixtures/screens/fade.json",
           "tests/fixtures/screens/scale.json"}},
         {"Content", RegisterContentTypes, {"tests/fixtures/types/content/level_redirections.json"}},
+        {"Menu", RegisterMenuTypes, {"tests/fixtures/types/menu.json"}},
         {"Platform",
          RegisterPlatformTypes,
          {"tests/fixtures/types/platform.json", "tests/fixtures/types/ad_mediation_settings.json"}},

@@ -1,0 +1,61 @@
+#include "ui/menu/LevelCardButton.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/data/FieldBinder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace clamber {
+
+void LevelCardButton::Bind(engine::FieldBinder& binder) {
+    binder.Field("_button", _button);
+    binder.Field("_levelText", _levelText);
+    binder.Field("_normal", _normal);
+    binder.Field("_locked", _locked);
+    binder.Field("_bonusCompleted", _bonusCompleted);
+    binder.Field("_oneStar", _oneStar);
+    binder.Field("_twoStars", _twoStars);
+    binder.Field("_threeStars", _threeStars);
+}
+
+engine::IObservable<engine::Unit>& LevelCardButton::OnClicked() {
+    return _button->OnClick();
+}
+
+void LevelCardButton::SetLevel(int32_t level) {
+    _levelText->SetText(std::to_string(level));
+}
+
+void LevelCardButton::SetStars(StarsCount stars) {
+    SetActive(_oneStar, stars == StarsCount::One);
+    SetActive(_twoStars, stars == StarsCount::Two);
+    SetActive(_threeStars, stars == StarsCount::Three);
+}
+
+void LevelCardButton::SetNormal() {
+    SetActive(_normal, true);
+    SetActive(_locked, false);
+    SetActive(_bonusCompleted, false);
+}
+
+void LevelCardButton::SetLocked() {
+    SetActive(_normal, false);
+    SetActive(_locked, true);
+    SetActive(_bonusCompleted, false);
+}
+
+void LevelCardButton::SetBonusCompleted() {
+    SetActive(_normal, true);
+    SetActive(_locked, false);
+    SetActive(_bonusCompleted, true);
+}
+
+void LevelCardButton::SetActive(engine::GameObject* object, bool active) {
+    if (object != nullptr) {
+        object->SetActive(active);
+    }
+}
+
+}  // namespace clamber
