@@ -48,6 +48,7 @@
 #include "player/movement/MovementTypes.h"
 #include "scenes/SceneTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
+#include "ui/level/LevelUiTypes.h"
 
 namespace clamber {
 namespace {
@@ -134,6 +135,7 @@ void RegisterGameTypes() {
     RegisterPlayerTypes();
     RegisterLevelRuntimeTypes();
     RegisterUiFrameworkTypes();
+    RegisterLevelUiTypes();
     RegisterContentTypes();
     RegisterPlatformTypes();
 }
