@@ -4,17 +4,24 @@
 
 #include "common/IGameContext.h"
 #include "engine/core/GameError.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Scheduler.h"
 #include "level/runtime/IMainGameMode.h"
+#include "level/runtime/IMainGameModeScreen.h"
 #include "level/runtime/StandaloneLevelOverlay.h"
 #include "level/services/ILevelCoinsService.h"
 #include "level/services/IPlayTimeService.h"
+#include "ui/framework/IUiScreenService.h"
 
 namespace clamber {
 
-TestGameEntryPoint::TestGameEntryPoint(IGameContext& context, StandaloneLevelOverlay* overlay)
-    : _context(context), _mode(dynamic_cast<IMainGameMode*>(&context)), _overlay(overlay) {
+TestGameEntryPoint::TestGameEntryPoint(IGameContext& context, StandaloneLevelOverlay* overlay,
+                                       std::shared_ptr<IUiScreenService> screens)
+    : _context(context),
+      _mode(dynamic_cast<IMainGameMode*>(&context)),
+      _overlay(overlay),
+      _screens(std::move(screens)) {
     if (_mode == nullptr) {
         throw engine::GameError("TestGameEntryPoint: the level context is no IMainGameMode");
     }
@@ -27,6 +34,13 @@ engine::Task<> TestGameEntryPoint::StartAsync(engine::CancellationToken cancella
     if (_overlay != nullptr) {
         _overlay->Attach(*_mode, [this] { Restart(); });
     }
+    if (_screens != nullptr) {
+        co_await _screens->ShowScreen<IMainGameModeScreen>([this](IMainGameModeScreen& hud) { AttachHud(hud); });
+        // The HUD shows what the overlay would; the overlay keeps the outcome for whoever asks.
+        if (_overlay != nullptr) {
+            _overlay->gameObject().SetActive(false);
+        }
+    }
     _subscriptions.Add(_context.OnWin().Subscribe([this](const engine::Unit&) { OnWin(); }));
     _subscriptions.Add(_context.OnLose().Subscribe([this](const engine::Unit&) { OnLose(); }));
     _subscriptions.Add(_mode->OnPortalRequest().Subscribe([](const PortalRequest& request) {
@@ -34,6 +48,12 @@ engine::Task<> TestGameEntryPoint::StartAsync(engine::CancellationToken cancella
             "[TestGameEntryPoint] Portal to segment {} (receiver {}): segments are loaded by the game's level flow",
             request.TargetSegment, request.TargetPortal);
     }));
+}
+
+// The HUD's back button restarts, as the back key does; the level has no shop here.
+void TestGameEntryPoint::AttachHud(IMainGameModeScreen& hud) {
+    _subscriptions.Add(hud.OnBack().Subscribe([this](const engine::Unit&) { Restart(); }));
+    hud.AttachGame(*_mode).SetTimerEnabled(true).SetShopEnabled(false);
 }
 
 void TestGameEntryPoint::OnWin() {
