@@ -1,5 +1,6 @@
 #include "app/composition/Application.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -57,7 +58,7 @@ namespace {
 constexpr const char* kDefaultScene = "scenes/dev/character_lab";
 // A headless run without --frames stops after ten seconds of virtual time.
 constexpr int64_t kDefaultHeadlessFrames = 600;
-// Offscreen pictures (screenshots) are drawn at the UI's reference resolution.
+// Offscreen pictures (screenshots) are drawn at the UI's reference resolution unless --size says otherwise.
 constexpr glm::ivec2 kOffscreenSize{1920, 1080};
 
 // Ends a windowed run after a set number of frames (`--frames` with a window).
@@ -96,6 +97,20 @@ void CheckScreenshotFile(const std::string& file) {
     if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
         throw engine::GameError("--screenshot " + file + ": the folder \"" + folder.string() + "\" doesn't exist");
     }
+}
+
+// Unknown languages are refused here rather than ignored, so a screenshot never shows the wrong one.
+void UseLanguage(const std::string& language) {
+    engine::Localization& localization = engine::Localization::Current();
+    const std::vector<std::string>& known = localization.languages();
+    if (std::find(known.begin(), known.end(), language) == known.end()) {
+        std::string names;
+        for (const std::string& name : known) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        throw engine::GameError("--language " + language + ": the terms have " + names);
+    }
+    localization.SetCurrentLanguage(language);
 }
 
 // The trace follows the first object of that name in any loaded scene, children included.
@@ -183,6 +198,9 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
         }
         engine::LoadLayersFile(assets + "/layers.json");
         engine::Localization::Current().LoadTerms(assets + "/localization/terms.csv");
+        if (!line.language.empty()) {
+            UseLanguage(line.language);
+        }
 
         // Headless runs draw nothing unless a screenshot is wanted; then they draw offscreen.
         bool offscreen = line.headless || !line.screenshot.empty();
@@ -190,7 +208,7 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
         options.draws = !line.headless || !line.screenshot.empty();
         options.window.offscreen = offscreen;
         if (offscreen) {
-            options.window.size = kOffscreenSize;
+            options.window.size = line.size.value_or(kOffscreenSize);
         }
         options.inputScript = line.input;
         options.recordInput = line.record;

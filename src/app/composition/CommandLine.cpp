@@ -6,11 +6,32 @@
 #include "engine/core/GameError.h"
 
 namespace clamber {
+namespace {
+
+// "1080x2340": both sides whole numbers of pixels, from 1 to 8192.
+glm::ivec2 ParseSize(const std::string& text) {
+    constexpr int kLargest = 8192;
+    glm::ivec2 size{0};
+    const char* end = text.data() + text.size();
+    auto [middle, widthError] = std::from_chars(text.data(), end, size.x);
+    bool valid = widthError == std::errc() && middle != end && *middle == 'x';
+    if (valid) {
+        auto [stop, heightError] = std::from_chars(middle + 1, end, size.y);
+        valid = heightError == std::errc() && stop == end;
+    }
+    if (!valid || size.x < 1 || size.y < 1 || size.x > kLargest || size.y > kLargest) {
+        throw engine::GameError(
+            "--size needs a width and a height in pixels such as 1080x2340 (1 to 8192 each), not \"" + text + "\"");
+    }
+    return size;
+}
+
+}  // namespace
 
 const char* CommandLine::Usage() {
     return "usage: clamber [--scene ADDRESS|FILE.json] [--headless] [--frames N] [--screenshot FILE.png]\n"
-           "               [--data-dir DIR] [--seed N] [--input SCRIPT] [--record FILE] [--trace NAME]\n"
-           "               [--expect win|lose|portal] [--now YYYY-MM-DDTHH:MM:SS]\n";
+           "               [--size WxH] [--language NAME] [--data-dir DIR] [--seed N] [--input SCRIPT]\n"
+           "               [--record FILE] [--trace NAME] [--expect win|lose|portal] [--now YYYY-MM-DDTHH:MM:SS]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -46,6 +67,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.frames = number(0);
         } else if (option == "--screenshot") {
             line.screenshot = value();
+        } else if (option == "--size") {
+            line.size = ParseSize(value());
+        } else if (option == "--language") {
+            line.language = value();
         } else if (option == "--data-dir") {
             line.dataDir = value();
         } else if (option == "--seed") {

@@ -27,7 +27,11 @@ TEST(CommandLineTest, ReadsEveryDevelopmentOption) {
                                            "--now",
                                            "2027-01-05T10:00:00",
                                            "--expect",
-                                           "portal"});
+                                           "portal",
+                                           "--size",
+                                           "1080x2340",
+                                           "--language",
+                                           "Russian"});
     EXPECT_EQ(line.scene, "scenes/dev/movement_lab");
     EXPECT_TRUE(line.headless);
     EXPECT_EQ(line.frames, 120);
@@ -38,6 +42,8 @@ TEST(CommandLineTest, ReadsEveryDevelopmentOption) {
     EXPECT_EQ(line.record, "run.input");
     EXPECT_EQ(line.trace, "Player");
     EXPECT_EQ(line.expect, "portal");
+    EXPECT_EQ(line.size, glm::ivec2(1080, 2340));
+    EXPECT_EQ(line.language, "Russian");
     EXPECT_EQ(line.now, engine::DateTime::FromCivil(2027, 1, 5, 10, 0, 0, engine::DateTimeKind::Local));
     EXPECT_FALSE(CommandLine::Parse({}).now) << "without --now the clock starts at the system's time";
 }
@@ -63,6 +69,14 @@ TEST(CommandLineTest, RejectsWhatItCantUse) {
          "--now needs a local date and time such as 2027-01-05T10:00:00, not \"2027-01-05 10:00:00\""},
         {{"--now", "2027-01-05T10:00:00Z"},
          "--now needs a local date and time such as 2027-01-05T10:00:00, not \"2027-01-05T10:00:00Z\""},
+        {{"--size", "1080"},
+         "--size needs a width and a height in pixels such as 1080x2340 (1 to 8192 each), not \"1080\""},
+        {{"--size", "0x100"},
+         "--size needs a width and a height in pixels such as 1080x2340 (1 to 8192 each), not \"0x100\""},
+        {{"--size", "100x100px"},
+         "--size needs a width and a height in pixels such as 1080x2340 (1 to 8192 each), not \"100x100px\""},
+        {{"--size", "9000x100"},
+         "--size needs a width and a height in pixels such as 1080x2340 (1 to 8192 each), not \"9000x100\""},
         {{"--now", "2027-01-05T24:00:00"},
          "--now needs a local date and time such as 2027-01-05T10:00:00, not \"2027-01-05T24:00:00\""},
     };
