@@ -301,7 +301,7 @@ def ingame_shop_screen():
     screen = {"type": "IngameShopScreen"}
     root, _, _ = screen_root("shop", screen, [balance, card], SCREEN_FADE, SCREEN_ORDERS)
     screen.update({"_animatedUiPanel": Ref(root, "AnimatedUIPanel"), "_cardTemplate": asset(CARD_TEMPLATE),
-                   "_closeButton": Ref(close, "Button"), "_productsContainer": Ref(products, "Transform"),
+                   "_closeButton": Ref(close, "Button"), "_productsContainer": Ref(products),
                    "_shopEntries": [
                        {"_effectType": "Magnet", "_price": 150, "_snowPrice": 250, "_adPrice": False,
                         "_sprite": asset("art/ui/booster_magnet")},
@@ -338,7 +338,9 @@ def buy_booster_popup():
 # --- tutorials and the new skin ----------------------------------------------------------------------------
 
 def tutorial_popup():
+    # A tap on the frame goes through to the touch area behind it: anywhere turns the page.
     card = frame("frame", (820, 720))
+    card.components[1]["_raycastTarget"] = False
     picture = card.add(Node("image", [in_frame(-215, (600, 290)), image("art/level/tutorial_hand", preserve=True)]))
     words = card.add(Node("text", [in_frame(-445, (720, 140)), text("", 40, NAVY)]))
     proceed = card.add(text_button("next", "green", "tutorial_next", in_frame(-615, (380, 116)), 44,

@@ -88,10 +88,10 @@ protected:
         throw std::runtime_error(address + " has no " + typeid(T).name() + " on a root object");
     }
 
-    // An object of a loaded scene by its id path ("win/panel/safe/frame/continue").
+    // An object of any loaded scene by its id path ("win/panel/safe/frame/continue").
     engine::GameObject& Find(const std::string& path) {
-        for (const engine::SceneHandle& handle : handles) {
-            if (engine::GameObject* found = handle.scene()->FindByIdPath(path)) {
+        for (const auto& scene : engine.scenes().scenes()) {
+            if (engine::GameObject* found = scene->FindByIdPath(path)) {
                 return *found;
             }
         }
