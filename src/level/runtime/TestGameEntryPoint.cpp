@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/ui/Canvas.h"
 #include "level/runtime/IMainGameMode.h"
 #include "level/runtime/IMainGameModeScreen.h"
 #include "level/runtime/StandaloneLevelOverlay.h"
@@ -36,9 +37,12 @@ engine::Task<> TestGameEntryPoint::StartAsync(engine::CancellationToken cancella
     }
     if (_screens != nullptr) {
         co_await _screens->ShowScreen<IMainGameModeScreen>([this](IMainGameModeScreen& hud) { AttachHud(hud); });
-        // The HUD shows what the overlay would; the overlay keeps the outcome for whoever asks.
+        // The HUD shows what the overlay would, and takes the back key: the overlay's canvas goes out of sight,
+        // while the overlay keeps the outcome for whoever asks.
         if (_overlay != nullptr) {
-            _overlay->gameObject().SetActive(false);
+            if (auto* canvas = _overlay->gameObject().GetComponent<engine::Canvas>()) {
+                canvas->SetEnabled(false);
+            }
         }
     }
     _subscriptions.Add(_context.OnWin().Subscribe([this](const engine::Unit&) { OnWin(); }));

@@ -48,7 +48,8 @@ protected:
 TEST_F(ButtonScreensTest, LoseScreenRestartsOrGoesOnFromTheCheckpointWhenThereIsOne) {
     auto& lose = Shown<LoseScreen>("scenes/ui/lose_screen");
     const std::string frame = "lose/panel/safe/frame/";
-    ExpectEachButtonRaisesItsEvent({{frame + "restart", &lose.OnRestart()}, {frame + "checkpoint", &lose.OnCheckPoint()}});
+    ExpectEachButtonRaisesItsEvent(
+        {{frame + "restart", &lose.OnRestart()}, {frame + "checkpoint", &lose.OnCheckPoint()}});
     auto checkpoints = Count(lose.OnCheckPoint());
     lose.SetCheckPointState(false);
     EXPECT_FALSE(Find(frame + "checkpoint").activeSelf());

@@ -40,8 +40,8 @@ TEST_F(CheckPointScreenTest, ABalanceOfThePricePaysWithCoinsAndOneLessOffersAVid
         bool paysWithCoins;
     };
     const Case cases[] = {
-        {"Jungle", 10, "10<sprite=0>", true}, {"Jungle", 9, "10<sprite=0>", false},
-        {"Snow", 20, "20<sprite=0>", true},   {"Snow", 19, "20<sprite=0>", false},
+        {"Jungle", 10, "10<sprite=0>", true},     {"Jungle", 9, "10<sprite=0>", false},
+        {"Snow", 20, "20<sprite=0>", true},       {"Snow", 19, "20<sprite=0>", false},
         {"MoneyLevel", 10, "10<sprite=0>", true},
     };
     for (const Case& c : cases) {

@@ -65,12 +65,18 @@ TEST_F(IngameShopTest, ACardPerBoosterPricedForTheRoadmapOrForAVideo) {
         const char* magnet;
         const char* coins;
     };
-    for (const Case& c : {Case{"Jungle", "150<sprite=0>", "100<sprite=0>"}, Case{"Snow", "250<sprite=0>", "200<sprite=0>"}}) {
+    for (const Case& c :
+         {Case{"Jungle", "150<sprite=0>", "100<sprite=0>"}, Case{"Snow", "250<sprite=0>", "200<sprite=0>"}}) {
         IngameShopScreen& shop = Shown(c.roadmap, 0);
         ASSERT_EQ(shop.cards().size(), 3u);
         auto price = [&](ECharacterEffectType effect) {
-            return Card(shop, effect).gameObject().transform().Find("buy/money/value")->gameObject()
-                .GetComponent<engine::Text>()->text();
+            return Card(shop, effect)
+                .gameObject()
+                .transform()
+                .Find("buy/money/value")
+                ->gameObject()
+                .GetComponent<engine::Text>()
+                ->text();
         };
         EXPECT_EQ(price(ECharacterEffectType::Magnet), c.magnet) << c.roadmap;
         EXPECT_EQ(price(ECharacterEffectType::Coin2X), c.coins) << c.roadmap;

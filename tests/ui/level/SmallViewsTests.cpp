@@ -56,8 +56,9 @@ TEST_F(SmallViewsTest, AShopEntryOfABoosterWithoutANameIsRefused) {
         engine::LoadSceneFile(engine.scenes(), file, "shop_selling_triple_jump", content);
         ADD_FAILURE() << "the scene loaded";
     } catch (const engine::LoadError& error) {
-        EXPECT_EQ(error.what(), file + ": shop: IngameShopScreen._shopEntries[1]._effectType: should be Magnet, Coin2X or "
-                                "Shield: the shop sells only boosters with a name");
+        EXPECT_EQ(error.what(), file +
+                                    ": shop: IngameShopScreen._shopEntries[1]._effectType: should be Magnet, Coin2X or "
+                                    "Shield: the shop sells only boosters with a name");
     }
 }
 

@@ -88,7 +88,8 @@ TEST_F(WinScreenTest, TheStarsOfTheRatingPopInWithTheStopwatchOfTheirMetal) {
         const char* metal;
         int count;
     };
-    const Case cases[] = {{StarsCount::Three, "gold", 3}, {StarsCount::Two, "silver", 2}, {StarsCount::One, "bronze", 1}};
+    const Case cases[] = {
+        {StarsCount::Three, "gold", 3}, {StarsCount::Two, "silver", 2}, {StarsCount::One, "bronze", 1}};
     for (const Case& c : cases) {
         win.SetStars(c.stars);
         auto show = win.Show(false);
