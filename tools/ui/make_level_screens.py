@@ -5,7 +5,7 @@ with its booster card, the first-tutorial screen, and the tutorial, new-skin and
     tools/ui/make_level_screens.py        (from the repository's root)
 
 Every control sits in a `safe` rectangle that follows the display's safe area; frames are centred and at most
-920 units wide, so they fit a portrait phone's canvas (about 980 units wide) as well as a landscape one. Every
+900 units wide, so they fit a portrait phone's canvas (about 980 units wide) as well as a landscape one. Every
 visible text is a term of assets/localization/terms.csv or a number set by the screen's code.
 """
 
@@ -94,9 +94,9 @@ def booster_indicator(id, icon):
 def main_game_mode_screen():
     back = round_button("back", "blue", "icon_pause", top_left((24, -24), (112, 112)))
     back.components.append({"type": "BackButton"})
-    coins = pill("coins", (152, -36), (270, 88), COIN, "0/0")
+    coins = pill("coins", (152, -36), (310, 88), COIN, "0/0")
     coins.components.append({"type": "MoneyDisplayView", "_coinsText": Ref(coins.child("value"), "Text")})
-    time = pill("time", (438, -36), (200, 88), "art/ui/icon_timer", "0")
+    time = pill("time", (478, -36), (200, 88), "art/ui/icon_timer", "0")
     boosters = Node("boosters", [top_left((24, -152), (420, 92)),
                                  {"type": "HorizontalLayoutGroup", "_spacing": 14, "_childAlignment": "UpperLeft"}])
     indicators = {}
@@ -128,7 +128,7 @@ def star_slot(id, x, y, size, sprite, spawn=False):
 
 
 def win_screen():
-    balance = pill("balance", (-24, -24), (250, 88), COIN, "0", anchor="right")
+    balance = pill("balance", (-24, -24), (290, 88), COIN, "0", anchor="right")
     balance.components.append({"type": "AnimatedMoneyIndicator", "_moneyText": Ref(balance.child("value"), "Text")})
     card = frame("frame", (860, 900), pos=(0, -24))
     card.add(ribbon("win_title"))
@@ -189,9 +189,9 @@ def lose_screen():
     card = frame("frame", (860, 600))
     card.add(ribbon("lose_title"))
     card.add(label("message", "lose_message", in_frame(-170, (740, 120)), 40, NAVY))
-    restart = card.add(text_button("restart", "orange", "common_restart", in_frame(-335, (540, 120)), 46,
+    restart = card.add(text_button("restart", "orange", "common_restart", in_frame(-335, (580, 120)), 46,
                                    icon="art/ui/icon_restart"))
-    checkpoint = card.add(text_button("checkpoint", "blue", "lose_checkpoint", in_frame(-480, (540, 112)), 40,
+    checkpoint = card.add(text_button("checkpoint", "blue", "lose_checkpoint", in_frame(-480, (580, 112)), 40,
                                       icon="art/ui/icon_flag"))
     screen = {"type": "LoseScreen"}
     root, _, _ = screen_root("lose", screen, [card], SCREEN_FADE, SCREEN_ORDERS)
@@ -259,7 +259,7 @@ def booster_card_parts(card, picture_y, picture_size, name_y, name_size, descrip
     """The parts a BoosterCard component points at, added to `card`; returns the component."""
     picture = card.add(Node("image", [in_frame(picture_y, (picture_size, picture_size)),
                                       image("art/ui/booster_magnet", raycast=True, preserve=True), button()]))
-    name = card.add(Node("name", [in_frame(name_y, name_size), text("", font[0], NAVY, wrap=False)]))
+    name = card.add(Node("name", [in_frame(name_y, name_size), text("", font[0], NAVY)]))
     description = card.add(Node("description", [in_frame(description_y, description_size),
                                                 text("", font[1], NAVY)]))
     buy = card.add(Node("buy", [in_frame(buy_y, buy_size), image("art/ui/button_green", sliced=30, raycast=True),
@@ -281,8 +281,12 @@ def booster_card_parts(card, picture_y, picture_size, name_y, name_size, descrip
 
 def booster_card_template():
     card = Node("card", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 0), (262, 440)), image("art/ui/shop_card", sliced=30)])
-    card.components.append(booster_card_parts(card, -110, 170, -222, (236, 50), -296, (232, 86), -388, (226, 88),
-                                              (34, 24, 36)))
+    card.components.append(booster_card_parts(card, -100, 150, -215, (236, 76), -300, (232, 86), -392, (226, 88),
+                                              (30, 24, 36)))
+    # On a card the video mark alone stands for the price: its word would not fit.
+    ad = card.find("buy/ad")
+    ad.children = [badge for badge in ad.children if badge.id == "badge"]
+    ad.child("badge").components[0] = rect((0.5, 0.5), None, (0.5, 0.5), (0, 3), (86, 62))
     return card
 
 
@@ -291,11 +295,11 @@ def ingame_shop_screen():
     balance.components += [{"type": "MoneyDisplayView", "_coinsText": Ref(balance.child("value"), "Text")},
                            {"type": "MoneyDisplayWidget", "_moneyDisplayView": None}]
     balance.components[-1]["_moneyDisplayView"] = Ref(balance, "MoneyDisplayView")
-    card = frame("frame", (920, 720))
+    card = frame("frame", (900, 720))
     card.add(ribbon("ingame_shop_title"))
     close = card.add(corner_close())
     card.add(label("subtitle", "ingame_shop_for_run", in_frame(-108, (800, 50)), 34, NAVY, wrap=False))
-    products = card.add(Node("products", [in_frame(-412, (870, 460)),
+    products = card.add(Node("products", [in_frame(-412, (850, 460)),
                                           {"type": "HorizontalLayoutGroup", "_spacing": 22,
                                            "_childAlignment": "MiddleCenter"}]))
     screen = {"type": "IngameShopScreen"}
@@ -317,14 +321,14 @@ def buy_booster_popup():
     card.add(label("title", "Do you want to get", in_frame(-80, (600, 64)), 46, NAVY, wrap=False))
     close = card.add(corner_close())
     offer = card.add(Node("card", [stretch()]))
-    offer.components.append(booster_card_parts(offer, -265, 240, -430, (640, 64), -515, (640, 100), -660, (440, 124),
-                                               (50, 36, 48)))
+    offer.components.append(booster_card_parts(offer, -265, 240, -430, (640, 64), -515, (640, 100), -660, (520, 124),
+                                               (50, 36, 44)))
     # "Get" beside the price.
     money = offer.find("buy/money")
     value = money.child("value")
     value.components[0] = rect((0.5, 0), (1, 1), (0.5, 0.5), (-8, 3), (-24, -24))
     value.components[1]["_horizontalAlignment"] = "Left"
-    money.add(label("label", "get", rect((0, 0), (0.5, 1), (0.5, 0.5), (8, 3), (-24, -24)), 48, halign="Right",
+    money.add(label("label", "get", rect((0, 0), (0.5, 1), (0.5, 0.5), (8, 3), (-24, -24)), 44, halign="Right",
                     wrap=False))
     offer.find("buy/ad/label").components[2]["_term"] = "get"
     popup = {"type": "BuyBoosterPopup"}

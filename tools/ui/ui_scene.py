@@ -177,7 +177,7 @@ def round_button(id, colour, icon, layout):
                                image(f"art/ui/{icon}", preserve=True)])])
 
 
-def ribbon(term, width=620, top=0):
+def ribbon(term, width=700, top=0):
     """The orange title banner, hanging over a frame's upper edge."""
     return Node("ribbon", [rect((0.5, 1), None, (0.5, 0.5), (0, top), (width, 112)),
                            image("art/ui/ribbon", sliced=None, preserve=False, _type="Sliced",
