@@ -41,38 +41,6 @@ ReferenceProgram::Result ReferenceProgram::Dump(const std::filesystem::path& fil
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-bool LogHas(const engine::LogCapture& log, engine::LogLevel level, std::string_view part) {
-    for (const engine::LogLine& line : log.lines()) {
-        if (line.level == level && line.text.find(part) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
-TemporaryFolder::TemporaryFolder() {
-    static std::atomic<int> counter{0};
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "clamber-";
-    name.append(std::to_string(::getpid())).append("-").append(std::to_string(counter++));
-    if (test != nullptr) {
-        name.append("-").append(test->name());
-    }
-    for (char& c : name) {
-        if (c == '/') {
-            c = '_';
-        }
-    }
-    _path = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(_path);
-    std::filesystem::create_directories(_path);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-}
-
 std::string ReadFileBytes(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "support/LogHas.h"
+#include "support/TemporaryFolder.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -28,23 +31,6 @@ private:
 
     std::string _command;
 };
-
-// A fresh folder for one test, removed with the object.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
-// Whether a captured line of this level holds `part`.
-bool LogHas(const engine::LogCapture& log, engine::LogLevel level, std::string_view part);
 
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);

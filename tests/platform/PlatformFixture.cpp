@@ -14,29 +14,6 @@
 
 namespace clamber::testing {
 
-TemporaryFolder::TemporaryFolder() {
-    static std::atomic<int> counter{0};
-    std::string name = "clamber-platform-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    _path = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(_path);
-    std::filesystem::create_directories(_path);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::permissions(_path, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(_path, ignored);
-}
-
-bool LogHas(const engine::LogCapture& log, engine::LogLevel level, std::string_view part) {
-    for (const engine::LogLine& line : log.lines()) {
-        if (line.level == level && line.text.find(part) != std::string::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "support/TaskError.h"
+
+#include "support/LogHas.h"
+#include "support/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,22 +32,6 @@ inline void PrintTo(AdvertisementStatus status, std::ostream* out) {
 
 namespace clamber::testing {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
-// Whether a captured line of this level holds `part`.
-bool LogHas(const engine::LogCapture& log, engine::LogLevel level, std::string_view part);
 std::string ReadText(const std::filesystem::path& file);
 
 // A headless engine with the scheduler, a silent audio system and the content of tests/fixtures/platform (or of
@@ -68,15 +57,7 @@ protected:
     // The message a failed task ended with, or "" when it didn't fail.
     template <class Task>
     static std::string ErrorOf(Task& task) {
-        if (!task.IsFaulted()) {
-            return "";
-        }
-        try {
-            task.Result();
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-        return "";
+        return testing::ErrorOf(task);
     }
 
     engine::Engine engine;

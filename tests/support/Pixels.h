@@ -16,6 +16,8 @@ inline Rgb Split(uint32_t pixel) {
 }
 
 // The game's assets folder, with a trailing slash.
-inline std::string AssetsFolder() { return std::string(CLAMBER_SOURCE_DIR) + "/assets/"; }
+inline std::string AssetsFolder() {
+    return std::string(CLAMBER_SOURCE_DIR) + "/assets/";
+}
 
 }  // namespace clamber::testing

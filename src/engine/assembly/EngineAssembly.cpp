@@ -20,6 +20,7 @@
 #include "engine/tasks/Scheduler.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiPressLocator.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -37,7 +38,9 @@ AssembledEngine AssembleEngine(Engine& engine, const EngineOptions& options) {
     if (!options.inputScript.empty()) {
         // After the window, which sets the screen's size.
         glm::vec2 centre = glm::vec2(engine.input().screenSize()) * 0.5f;
-        engine.AddSystem(std::make_unique<InputScriptPlayer>(InputScript::LoadFile(options.inputScript, centre)));
+        // Its `press NAME` lines tap UI elements where they lie when their frame comes.
+        engine.AddSystem(std::make_unique<InputScriptPlayer>(InputScript::LoadFile(options.inputScript, centre),
+                                                             UiPressLocator::Locate));
     }
     if (!options.recordInput.empty()) {
         // After everything that feeds the input, so it hears the whole of each frame's.

@@ -101,6 +101,21 @@ Key ReadKey(const ScriptLine& at, const std::string& action, std::span<const std
     return key;
 }
 
+// The line after its first two words (the frame and the action), without the space around it.
+std::string AfterAction(const std::string& line) {
+    constexpr const char* kSpace = " \t\r";
+    size_t at = 0;
+    for (int word = 0; word < 2; ++word) {
+        at = line.find_first_not_of(kSpace, at);
+        at = at == std::string::npos ? at : line.find_first_of(kSpace, at);
+    }
+    const size_t first = at == std::string::npos ? at : line.find_first_not_of(kSpace, at);
+    if (first == std::string::npos) {
+        return "";
+    }
+    return line.substr(first, line.find_last_not_of(kSpace) + 1 - first);
+}
+
 }  // namespace
 
 bool ParseKeyName(const std::string& name, Key& key) {
@@ -124,12 +139,14 @@ const char* KeyName(Key key) {
 
 InputScript InputScript::Parse(const std::string& text, const std::string& origin, glm::vec2 screenCentre) {
     InputScript script;
+    script._origin = origin;
     std::istringstream lines(text);
     std::string line;
     int lineNumber = 0;
     while (std::getline(lines, line)) {
         ++lineNumber;
-        std::vector<std::string> words = Words(line.substr(0, line.find('#')));
+        const std::string content = line.substr(0, line.find('#'));
+        std::vector<std::string> words = Words(content);
         if (words.empty()) {
             continue;
         }
@@ -141,7 +158,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& origi
         const std::string& action = words[1];
         const std::span<const std::string> arguments(words.begin() + 2, words.end());
         size_t used = 0;
-        Event event{frame, Event::Kind::Pointer, PointerPhase::Down, screenCentre, Key::Space, true};
+        Event event{frame, Event::Kind::Pointer, PointerPhase::Down, screenCentre, Key::Space, true, {}, lineNumber};
         if (action == "down" || action == "up" || action == "move") {
             event.phase = action == "down" ? PointerPhase::Down
                           : action == "up" ? PointerPhase::Up
@@ -152,6 +169,16 @@ InputScript InputScript::Parse(const std::string& text, const std::string& origi
         } else if (action == "tap") {
             event.position = ReadPosition(at, action, arguments, true, screenCentre);
             used = arguments.empty() ? 0 : 2;
+            script._events.push_back(event);
+            event.frame = frame + 1;
+            event.phase = PointerPhase::Up;
+            script._events.push_back(event);
+        } else if (action == "press") {
+            event.target = AfterAction(content);
+            if (event.target.empty()) {
+                at.Fail("press needs the name of a UI object");
+            }
+            used = arguments.size();
             script._events.push_back(event);
             event.frame = frame + 1;
             event.phase = PointerPhase::Up;
@@ -199,15 +226,38 @@ InputScript InputScript::LoadFile(const std::string& path, glm::vec2 screenCentr
 
 void InputScriptPlayer::OnPlatformEvents() {
     Input& input = Engine::Current().input();
-    const auto& events = _script.events();
-    while (_next < events.size() && events[_next].frame <= Time::frameCount()) {
-        const InputScript::Event& event = events[_next++];
-        if (event.kind == InputScript::Event::Kind::Pointer) {
-            input.PushPointer(event.phase, 0, event.position);
-        } else {
+    while (_next < _events.size() && _events[_next].frame <= Time::frameCount()) {
+        const size_t index = _next++;
+        const InputScript::Event& event = _events[index];
+        if (event.kind == InputScript::Event::Kind::Key) {
             input.PushKey(event.key, event.down);
+        } else if (!event.target.empty() && event.phase == PointerPhase::Down) {
+            input.PushPointer(event.phase, 0, Locate(index));
+        } else {
+            input.PushPointer(event.phase, 0, event.position);
         }
     }
+}
+
+// Finds the element of the press at `index` where it lies now, and lets its release come up at the same point.
+glm::vec2 InputScriptPlayer::Locate(size_t index) {
+    InputScript::Event& press = _events[index];
+    const std::string prefix = _origin + ":" + std::to_string(press.line) + ": press " + press.target + ": ";
+    if (!_locate) {
+        throw GameError(prefix + "there is no UI to press in");
+    }
+    const PressPoint point = _locate(press.target);
+    if (!point.found) {
+        throw GameError(prefix + point.problem);
+    }
+    press.position = point.position;
+    for (size_t i = index + 1; i < _events.size() && _events[i].frame <= press.frame + 1; ++i) {
+        if (_events[i].line == press.line && _events[i].phase == PointerPhase::Up) {
+            _events[i].position = point.position;
+            break;
+        }
+    }
+    return point.position;
 }
 
 }  // namespace engine

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include <glm/common.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/render/Clipping.h"
 #include "engine/render/Font.h"
+#include "engine/render/HueRotation.h"
 #include "engine/render/Image.h"
 #include "engine/render/SoftwareTexturing.h"
 #include "engine/render/SoftwareTriangles.h"
@@ -89,6 +91,7 @@ void GraphicsDevice::DestroyTexture(SDL_Texture* texture) {
         return;
     }
     _texturePixels.erase(texture);
+    _textureKeys.erase(texture);
     SDL_DestroyTexture(texture);
 }
 
@@ -105,8 +108,7 @@ SDL_Rect GraphicsDevice::DrawableRect() const {
     return rect;
 }
 
-SDL_Texture* GraphicsDevice::CachedImage(const Image& image, ImageKey key, SDL_Surface* (*make)(const Image&, ImageKey),
-                                         int64_t& counter) {
+SDL_Texture* GraphicsDevice::CachedImage(const Image& image, ImageKey key, MakeSurface make, int64_t& counter) {
     auto found = _images.find(key);
     if (found != _images.end()) {
         found->second.lastUsed = _frame;
@@ -126,8 +128,52 @@ SDL_Texture* GraphicsDevice::CachedImage(const Image& image, ImageKey key, SDL_S
         Log::Error("{}", error.what());
     }
     // A failure is cached too, so a broken image is reported once, not every frame.
-    _images[key] = ImageEntry{texture, image.aliveToken(), _frame};
+    _images[key] = ImageEntry{texture, image.aliveToken(), _frame, &image, make};
+    if (texture != nullptr) {
+        _textureKeys[texture] = key;
+    }
     return texture;
+}
+
+SDL_Texture* GraphicsDevice::TurnedTexture(SDL_Texture* texture, float hue) {
+    const int degrees = HueRotation::WholeDegrees(hue);
+    auto source = _textureKeys.find(texture);
+    if (degrees == 0 || source == _textureKeys.end()) {
+        return texture;
+    }
+    const ImageKey sourceKey = source->second;
+    const ImageEntry base = _images.at(sourceKey);
+    if (base.make == nullptr || base.alive.expired()) {
+        return texture;
+    }
+    ImageKey key = sourceKey;
+    key.hue = degrees;
+    if (auto found = _images.find(key); found != _images.end()) {
+        found->second.lastUsed = _frame;
+        return found->second.texture != nullptr ? found->second.texture : texture;
+    }
+    SDL_Texture* turned = nullptr;
+    try {
+        SDL_Surface* made = base.make(*base.image, sourceKey);
+        // The image's own pixels are never changed: turn a copy of them.
+        SDL_Surface* own = made;
+        if (made != nullptr && (made == base.image->surface() || made->format->format != SDL_PIXELFORMAT_ARGB8888)) {
+            own = SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (made != base.image->surface()) {
+                SDL_FreeSurface(made);
+            }
+        }
+        if (own != nullptr) {
+            HueRotation(static_cast<float>(degrees)).TurnSurface(*own);
+            turned = MakeTexture(own);
+            SDL_FreeSurface(own);
+            ++_stats.turnedCopies;
+        }
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+    _images[key] = ImageEntry{turned, base.alive, _frame};
+    return turned != nullptr ? turned : texture;
 }
 
 SDL_Texture* GraphicsDevice::ImageTexture(const Image& image, glm::vec2 pixels) {
@@ -203,9 +249,12 @@ SDL_Texture* GraphicsDevice::SoftDiscTexture() {
 }
 
 void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                                  int indexCount) {
+                                  int indexCount, float hue) {
     if (vertexCount <= 0) {
         return;
+    }
+    if (texture != nullptr && !HueRotation::IsNone(hue)) {
+        texture = TurnedTexture(texture, hue);
     }
     glm::ivec2 size = outputSize();
     if (ClipTriangles(vertices, vertexCount, indices, indexCount, SDL_Rect{0, 0, size.x, size.y}, kGuardPixels,
@@ -240,19 +289,21 @@ void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertic
 }
 
 void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target, bool flipX, bool flipY,
-                                 const Color& color) {
+                                 const Color& color, const TextureEffects& effects) {
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     // Anything else makes the software renderer scale or mirror the whole rectangle into a surface of its
     // size first, however little of it shows.
-    bool copy = !flipX && !flipY && target.w == static_cast<float>(width) && target.h == static_cast<float>(height);
+    bool plain = effects.uvOffset == glm::vec2(0.0f) && HueRotation::IsNone(effects.hue);
+    bool copy =
+        plain && !flipX && !flipY && target.w == static_cast<float>(width) && target.h == static_cast<float>(height);
     if (!copy) {
         TextureQuad quad{{target.x, target.y},
                          {flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f},
                          {flipX ? -target.w : target.w, 0.0f},
                          {0.0f, flipY ? -target.h : target.h}};
-        DrawTextureQuad(texture, quad, color);
+        DrawTextureQuad(texture, quad, color, effects);
         return;
     }
     glm::ivec2 size = outputSize();
@@ -267,26 +318,44 @@ void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target,
     ++_stats.drawCalls;
 }
 
-void GraphicsDevice::DrawTextureQuad(SDL_Texture* texture, const TextureQuad& quad, const Color& color) {
+void GraphicsDevice::DrawTextureQuad(SDL_Texture* texture, const TextureQuad& quad, const Color& color,
+                                     const TextureEffects& effects) {
     if (texture == nullptr || !(color.a > 0)) {
         return;
     }
+    // At quad coordinate q the texture shows at q + offset, wrapped round: the quad is cut where that passes 1.
+    glm::dvec2 offset = glm::fract(glm::dvec2(effects.uvOffset));
+    offset = glm::dvec2(std::isfinite(offset.x) ? offset.x : 0.0, std::isfinite(offset.y) ? offset.y : 0.0);
+    const int columns = offset.x > 0 ? 2 : 1;
+    const int rows = offset.y > 0 ? 2 : 1;
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            const glm::dvec2 low(column == 0 ? 0.0 : 1.0 - offset.x, row == 0 ? 0.0 : 1.0 - offset.y);
+            const glm::dvec2 high(column + 1 < columns ? 1.0 - offset.x : 1.0, row + 1 < rows ? 1.0 - offset.y : 1.0);
+            DrawQuadPart(texture, quad, low, high, offset - glm::dvec2(column, row), color, effects.hue);
+        }
+    }
+}
+
+void GraphicsDevice::DrawQuadPart(SDL_Texture* texture, const TextureQuad& quad, glm::dvec2 low, glm::dvec2 high,
+                                  glm::dvec2 shift, const Color& color, float hue) {
     const glm::dvec2 anchor(quad.anchor);
     const glm::dvec2 anchorUv(quad.anchorUv);
     const glm::dvec2 across(quad.across);
     const glm::dvec2 down(quad.down);
     const SDL_Rect clip = DrawableRect();
-    ClippedPolygon polygon = ClipParallelogram(anchor - across * anchorUv.x - down * anchorUv.y, across, down, clip);
+    ClippedPolygon polygon = ClipParallelogram(anchor + across * (low.x - anchorUv.x) + down * (low.y - anchorUv.y),
+                                               across * (high.x - low.x), down * (high.y - low.y), clip);
     if (polygon.count < 3) {
         return;
     }
-    // From pixels back to texture coordinates: uv = anchorUv + inverse · (pixel − anchor).
+    // From pixels back to the texture: uv = anchorUv + inverse · (pixel − anchor) + shift.
     const double determinant = across.x * down.y - across.y * down.x;
     const glm::dvec2 uvPerX = glm::dvec2(down.y, -across.y) / determinant;
     const glm::dvec2 uvPerY = glm::dvec2(-down.x, across.x) / determinant;
     auto uvAt = [&](glm::dvec2 pixel) {
         glm::dvec2 offset = pixel - anchor;
-        return anchorUv + uvPerX * offset.x + uvPerY * offset.y;
+        return anchorUv + uvPerX * offset.x + uvPerY * offset.y + shift;
     };
 
     auto pixels = _texturePixels.find(texture);
@@ -303,16 +372,25 @@ void GraphicsDevice::DrawTextureQuad(SDL_Texture* texture, const TextureQuad& qu
         bool texelPerPixel = std::abs(std::abs(map.perX.x) - 1) < kTiny && std::abs(std::abs(map.perY.y) - 1) < kTiny &&
                              whole(map.origin.x) && whole(map.origin.y);
         bool smooth = upright && !texelPerPixel;
+        std::optional<HueRotation> turn;
+        if (!HueRotation::IsNone(hue)) {
+            turn.emplace(hue);
+        }
         // Whatever is queued must reach the surface first, to stay underneath.
         SDL_RenderFlush(_renderer);
-        if (DrawTexturedPolygon(*_softwareTarget, clip, *pixels->second, polygon, map, color, smooth)) {
+        if (DrawTexturedPolygon(*_softwareTarget, clip, *pixels->second, polygon, map, color, smooth,
+                                turn ? &*turn : nullptr)) {
             ++_stats.drawCalls;
             return;
         }
     }
+    if (!HueRotation::IsNone(hue)) {
+        texture = TurnedTexture(texture, hue);
+    }
     std::array<SDL_Vertex, 8> vertices;
     for (int i = 0; i < polygon.count; ++i) {
-        glm::dvec2 uv = uvAt(polygon.points[i]);
+        // SDL takes coordinates within the texture only; rounding may put a cut a hair outside.
+        glm::dvec2 uv = glm::clamp(uvAt(polygon.points[i]), 0.0, 1.0);
         vertices[i] = SDL_Vertex{{static_cast<float>(polygon.points[i].x), static_cast<float>(polygon.points[i].y)},
                                  {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
                                  {static_cast<float>(uv.x), static_cast<float>(uv.y)}};

@@ -37,12 +37,22 @@ struct TextureQuad {
     glm::vec2 down{0.0f};    // pixels from v = 0 to v = 1
 };
 
+// What a draw does to its texture beyond the tint.
+struct TextureEffects {
+    // Added to the texture coordinates (u across, v down, in whole textures), which wrap around: the picture
+    // slides across its quad and comes in again from the other side.
+    glm::vec2 uvOffset{0.0f};
+    // Degrees the texture's colours turn round the colour wheel (HueRotation), before the tint.
+    float hue = 0;
+};
+
 // How often the caches had to do real work: tests and the benchmark read these to show that unchanged frames
 // rasterise nothing.
 struct DeviceStats {
     int64_t svgRasterisations = 0;
     int64_t textRasterisations = 0;
-    int64_t resamples = 0;  // raster images scaled to an exact size
+    int64_t resamples = 0;     // raster images scaled to an exact size
+    int64_t turnedCopies = 0;  // images copied with their hue turned, for draws the rasteriser can't turn
     int64_t texturesCreated = 0;
     int64_t drawCalls = 0;
 };
@@ -74,16 +84,22 @@ public:
     SDL_Texture* SoftDiscTexture();
 
     // Triangles in pixels; `texture` may be null (vertex colours only). Triangles reaching far beyond the
-    // target are cut to it first, and those with a coordinate that isn't a number are left out.
+    // target are cut to it first, and those with a coordinate that isn't a number are left out. `hue` turns the
+    // texture's colours (a turned copy of its image, made once per whole degree; textures that aren't of an
+    // image, such as text, stay as they are).
     void DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                      int indexCount);
-    // An upright textured rectangle, tinted. At the texture's own size and unmirrored it is a plain copy, the
-    // cheapest thing to draw; otherwise it is drawn as a TextureQuad.
-    void DrawTexture(SDL_Texture* texture, const ScreenRect& target, bool flipX, bool flipY, const Color& color);
+                      int indexCount, float hue = 0);
+    // An upright textured rectangle, tinted. At the texture's own size, unmirrored and without effects it is a
+    // plain copy, the cheapest thing to draw; otherwise it is drawn as a TextureQuad.
+    void DrawTexture(SDL_Texture* texture, const ScreenRect& target, bool flipX, bool flipY, const Color& color,
+                     const TextureEffects& effects = {});
     // A texture over any parallelogram (turned, squashed, mirrored, scaled), tinted; only its part inside the
     // target costs anything. A software target is filled directly: upright quads filtered, turned ones from
-    // the nearest texel.
-    void DrawTextureQuad(SDL_Texture* texture, const TextureQuad& quad, const Color& color);
+    // the nearest texel, the hue turned pixel by pixel at any angle. Elsewhere the hue comes from a turned copy
+    // of the texture's image, as for DrawGeometry. An offset cuts the quad where the texture wraps round: up to
+    // four parts, each reading its own stretch of the texture.
+    void DrawTextureQuad(SDL_Texture* texture, const TextureQuad& quad, const Color& color,
+                         const TextureEffects& effects = {});
     void Clear(const Color& color);
 
     // Draws a text block into `rect` (pixels) and returns where the text ended up. `alpha` multiplies the
@@ -116,17 +132,23 @@ private:
         uint64_t serial;
         int width;  // 0 for a size step (or a raster image's own pixels)
         int height;
+        int hue = 0;  // whole degrees its colours are turned by
         bool operator==(const ImageKey&) const = default;
     };
+    using MakeSurface = SDL_Surface* (*)(const Image&, ImageKey);
     struct ImageKeyHash {
         size_t operator()(const ImageKey& key) const {
-            return key.serial * 1000003u ^ static_cast<size_t>(key.width) * 8191u ^ static_cast<size_t>(key.height);
+            return key.serial * 1000003u ^ static_cast<size_t>(key.width) * 8191u ^ static_cast<size_t>(key.height) ^
+                   static_cast<size_t>(key.hue) << 20;
         }
     };
     struct ImageEntry {
         SDL_Texture* texture = nullptr;
         std::weak_ptr<const void> alive;
         int64_t lastUsed = 0;
+        // How the texture was made, so that a turned copy can be made the same way; null for a turned copy.
+        const Image* image = nullptr;
+        MakeSurface make = nullptr;
     };
     struct FittedText;
     // Laid out at once, rendered when first drawn: measuring, or text that stays off the target, renders nothing.
@@ -144,8 +166,12 @@ private:
     void DestroyTexture(SDL_Texture* texture);
     // The part of the target drawn on: the output, within the renderer's clip rectangle when one is set.
     SDL_Rect DrawableRect() const;
-    SDL_Texture* CachedImage(const Image& image, ImageKey key, SDL_Surface* (*make)(const Image&, ImageKey),
-                             int64_t& counter);
+    SDL_Texture* CachedImage(const Image& image, ImageKey key, MakeSurface make, int64_t& counter);
+    // `texture` with its colours turned by `hue` (a cached copy of its image), or itself when it isn't of an image.
+    SDL_Texture* TurnedTexture(SDL_Texture* texture, float hue);
+    // The part of `quad` from quad coordinates `low` to `high`, showing the texture at those plus `shift`.
+    void DrawQuadPart(SDL_Texture* texture, const TextureQuad& quad, glm::dvec2 low, glm::dvec2 high, glm::dvec2 shift,
+                      const Color& color, float hue);
 
     SDL_Renderer* _renderer;
     SDL_Surface* _softwareTarget;
@@ -154,6 +180,8 @@ private:
     std::vector<SDL_Vertex> _clippedVertices;
     std::vector<int> _clippedIndices;
     std::unordered_map<ImageKey, ImageEntry, ImageKeyHash> _images;
+    // The key of each texture made from an image.
+    std::unordered_map<SDL_Texture*, ImageKey> _textureKeys;
     std::unordered_map<std::string, TextEntry> _texts;
     std::vector<std::shared_ptr<Image>> _defaultIcons;
     std::shared_ptr<Font> _defaultFont;

@@ -17,6 +17,7 @@ void MeshRenderer::Bind(FieldBinder& binder) {
     Renderer::Bind(binder);
     binder.Field("_texture", _texture);
     binder.Field("_color", _color);
+    binder.Field("_hue", _hue);
 }
 
 bool MeshRenderer::Refresh(const MeshFilter& filter, const RenderContext& context) {
@@ -70,7 +71,7 @@ void MeshRenderer::Render(RenderContext& context) {
     }
     SDL_Texture* texture = _texture != nullptr ? context.device.ImageTexture(*_texture, _extent) : nullptr;
     context.device.DrawGeometry(texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
-                                static_cast<int>(_indices.size()));
+                                static_cast<int>(_indices.size()), _hue);
 }
 
 }  // namespace engine

@@ -30,12 +30,16 @@ public:
     void SetAlpha(float value) override { _color.a = value; }
     const std::shared_ptr<Image>& texture() const { return _texture; }
     void SetTexture(std::shared_ptr<Image> image) { _texture = std::move(image); }
+    // Degrees the texture's colours turn round the colour wheel, before the vertex colours and the tint.
+    float hue() const { return _hue; }
+    void SetHue(float degrees) { _hue = degrees; }
 
 private:
     bool Refresh(const MeshFilter& filter, const RenderContext& context);
 
     std::shared_ptr<Image> _texture;
     Color _color = Color::White();
+    float _hue = 0;
 
     // What the cached vertices were computed for.
     uint64_t _meshVersion = 0;

@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/render/TextureScroll.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ void RegisterRenderTypes() {
     types.RegisterComponent<TrailRenderer>().As<Renderer>();
     types.RegisterComponent<ParticleSystem>().As<Renderer>();
     types.RegisterComponent<TextRenderer>().As<Renderer>();
+    types.RegisterComponent<TextureScroll>();
 
     AssetLoaders& loaders = AssetLoaders::Current();
     loaders.Register("image", [](const std::string& file, IAssetResolver&) -> std::shared_ptr<Asset> {

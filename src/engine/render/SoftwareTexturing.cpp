@@ -9,6 +9,7 @@
 #include <glm/common.hpp>
 
 #include "engine/render/Clipping.h"
+#include "engine/render/HueRotation.h"
 
 namespace engine {
 namespace {
@@ -54,9 +55,9 @@ uint32_t Over(uint32_t pixel, uint32_t below) {
     return pixel + (low | high);
 }
 
-template <bool kSmooth, bool kTinted>
+template <bool kSmooth, bool kTinted, bool kTurned>
 void FillSpan(uint32_t* line, int count, const uint32_t* texels, int64_t stride, int64_t u, int64_t v, int64_t du,
-              int64_t dv, Multipliers tint) {
+              int64_t dv, Multipliers tint, const HueRotation* turn) {
     for (int x = 0; x < count; ++x, u += du, v += dv) {
         const uint32_t* at = texels + (v >> kFractionBits) * stride + (u >> kFractionBits);
         uint32_t pixel = *at;
@@ -64,6 +65,13 @@ void FillSpan(uint32_t* line, int count, const uint32_t* texels, int64_t stride,
             auto fx = static_cast<uint32_t>((u >> (kFractionBits - 8)) & 0xFF);
             auto fy = static_cast<uint32_t>((v >> (kFractionBits - 8)) & 0xFF);
             pixel = Mix(Mix(at[0], at[1], fx), Mix(at[stride], at[stride + 1], fx), fy);
+        }
+        if constexpr (kTurned) {
+            // Clear texels (the corners of most art) stay clear: nothing to turn.
+            if ((pixel >> 24) == 0) {
+                continue;
+            }
+            pixel = turn->TurnPremultiplied(pixel);
         }
         if constexpr (kTinted) {
             pixel = Multiply(pixel, tint);
@@ -77,13 +85,15 @@ void FillSpan(uint32_t* line, int count, const uint32_t* texels, int64_t stride,
     }
 }
 
-using SpanFiller = void (*)(uint32_t*, int, const uint32_t*, int64_t, int64_t, int64_t, int64_t, int64_t, Multipliers);
+using SpanFiller = void (*)(uint32_t*, int, const uint32_t*, int64_t, int64_t, int64_t, int64_t, int64_t, Multipliers,
+                            const HueRotation*);
 
-SpanFiller PickFiller(bool smooth, bool tinted) {
-    if (smooth) {
-        return tinted ? FillSpan<true, true> : FillSpan<true, false>;
-    }
-    return tinted ? FillSpan<false, true> : FillSpan<false, false>;
+SpanFiller PickFiller(bool smooth, bool tinted, bool turned) {
+    static constexpr SpanFiller kFillers[8] = {FillSpan<false, false, false>, FillSpan<false, false, true>,
+                                               FillSpan<false, true, false>,  FillSpan<false, true, true>,
+                                               FillSpan<true, false, false>,  FillSpan<true, false, true>,
+                                               FillSpan<true, true, false>,   FillSpan<true, true, true>};
+    return kFillers[(smooth ? 4 : 0) + (tinted ? 2 : 0) + (turned ? 1 : 0)];
 }
 
 bool IsArgb(const SDL_Surface& surface) {
@@ -166,7 +176,8 @@ std::unique_ptr<SoftwareTexture> SoftwareTexture::From(SDL_Surface* surface) {
 }
 
 bool DrawTexturedPolygon(SDL_Surface& target, const SDL_Rect& clip, const SoftwareTexture& texture,
-                         const ClippedPolygon& polygon, const TexelMap& map, const Color& tint, bool smooth) {
+                         const ClippedPolygon& polygon, const TexelMap& map, const Color& tint, bool smooth,
+                         const HueRotation* turn) {
     if (!IsArgb(target)) {
         return false;
     }
@@ -189,7 +200,7 @@ bool DrawTexturedPolygon(SDL_Surface& target, const SDL_Rect& clip, const Softwa
     const int last = within(std::ceil(polygon.points[bottom].y - 0.5), clip.y, clip.y + clip.h);
     const Multipliers multipliers = ToMultipliers(tint);
     const bool tinted = multipliers.r != 256 || multipliers.g != 256 || multipliers.b != 256 || multipliers.a != 256;
-    const SpanFiller fill = PickFiller(smooth, tinted);
+    const SpanFiller fill = PickFiller(smooth, tinted, turn != nullptr);
     // Filtering weighs the texels around the point, whose centres sit half a texel in.
     const double shift = smooth ? 0.5 : 0.0;
     // Texel positions every span must keep to: one texel beyond the edge at most, which the border covers
@@ -236,7 +247,7 @@ bool DrawTexturedPolygon(SDL_Surface& target, const SDL_Rect& clip, const Softwa
             }
         }
         fill(line + start, end - start, texture.Row(0), texture.stride(), Fixed(from.x), Fixed(from.y), du, dv,
-             multipliers);
+             multipliers, turn);
     }
     if (locked) {
         SDL_UnlockSurface(&target);

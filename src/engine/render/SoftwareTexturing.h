@@ -14,6 +14,7 @@ struct SDL_Surface;
 namespace engine {
 
 struct ClippedPolygon;
+class HueRotation;
 
 // Where the texture lies on the target: the texel position (in texture pixels from its top left corner) at
 // target pixel position p is origin + perX · p.x + perY · p.y.
@@ -47,10 +48,11 @@ private:
 // Fills the convex `polygon` (pixels) of an ARGB8888 or RGB888 `target`, within `clip`, with the texture as
 // `map` lays it, tinted by `tint` and blended over what is there. A pixel is drawn when its centre is inside
 // the polygon and shows the texture at its centre: the nearest texel, or the four nearest blended when
-// `smooth`. `polygon` must lie within the texture's quad, as ClipParallelogram cuts it. A scanline at a
-// time, straight into the target: the software renderer's own textured triangles cost several times more.
-// Returns false, drawing nothing, for a target of another format.
+// `smooth`, its colour turned by `turn` (when given) before the tint. `polygon` must lie within the texture's quad, as
+// ClipParallelogram cuts it. A scanline at a time, straight into the target: the software renderer's own textured
+// triangles cost several times more. Returns false, drawing nothing, for a target of another format.
 bool DrawTexturedPolygon(SDL_Surface& target, const SDL_Rect& clip, const SoftwareTexture& texture,
-                         const ClippedPolygon& polygon, const TexelMap& map, const Color& tint, bool smooth);
+                         const ClippedPolygon& polygon, const TexelMap& map, const Color& tint, bool smooth,
+                         const HueRotation* turn = nullptr);
 
 }  // namespace engine

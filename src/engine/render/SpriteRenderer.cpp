@@ -25,6 +25,8 @@ void SpriteRenderer::Bind(FieldBinder& binder) {
     binder.Field("_flipY", _flipY);
     binder.Field("_pivot", _pivot);
     binder.Field("_size", _size);
+    binder.Field("_textureOffset", _textureOffset);
+    binder.Field("_hue", _hue);
 }
 
 glm::vec2 SpriteRenderer::size() const {
@@ -59,6 +61,8 @@ void SpriteRenderer::Render(RenderContext& context) {
         return;
     }
     glm::vec2 drawn{glm::length(quad.across), glm::length(quad.down)};
+    // The device's texture coordinates run down the image.
+    const TextureEffects effects{{_textureOffset.x, -_textureOffset.y}, _hue};
     // Upright (not turned in the plane): a turn about y that mirrors shows as a flip.
     constexpr float kUpright = 1e-3f;
     const bool upright = std::abs(quad.across.y) < kUpright && std::abs(quad.down.x) < kUpright;
@@ -74,7 +78,7 @@ void SpriteRenderer::Render(RenderContext& context) {
             glm::vec2 topLeft = glm::round(glm::min(corners[0], corners[2]));
             ScreenRect target{topLeft.x, topLeft.y, static_cast<float>(pixels.x), static_cast<float>(pixels.y)};
             context.device.DrawTexture(texture, target, _flipX != (quad.across.x < 0), _flipY != (quad.down.y < 0),
-                                       _color);
+                                       _color, effects);
         }
         return;
     }
@@ -90,7 +94,7 @@ void SpriteRenderer::Render(RenderContext& context) {
         quad.anchorUv.y = 1.0f - quad.anchorUv.y;
         quad.down = -quad.down;
     }
-    context.device.DrawTextureQuad(texture, quad, _color);
+    context.device.DrawTextureQuad(texture, quad, _color, effects);
 }
 
 }  // namespace engine

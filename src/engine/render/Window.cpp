@@ -13,16 +13,15 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/FrameRate.h"
 #include "engine/platform/GameClock.h"
 #include "engine/render/GraphicsDevice.h"
 
 namespace engine {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 // A frame after a long stall (a debugger, a dragged window) counts as this much time at most.
 constexpr double kLongestFrame = 0.25;
-constexpr double kVsyncSlack = 0.002;
 
 bool MapKey(SDL_Keycode code, Key& key) {
     switch (code) {
@@ -65,7 +64,7 @@ bool MapKey(SDL_Keycode code, Key& key) {
 
 }  // namespace
 
-Window::Window(WindowOptions options) : _options(std::move(options)) {
+Window::Window(WindowOptions options) : _options(std::move(options)), _vsyncRequested(_options.vsync) {
     glm::ivec2 size = glm::max(_options.size, glm::ivec2(1));
     if (_options.offscreen) {
         _surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -137,6 +136,18 @@ glm::ivec2 Window::size() const {
 std::string Window::rendererName() const {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(_renderer, &info) == 0 ? info.name : "unknown";
+}
+
+void Window::SetVSync(bool value) {
+    _vsyncRequested = value;
+    if (_window == nullptr) {
+        return;
+    }
+    if (SDL_RenderSetVSync(_renderer, value ? 1 : 0) != 0) {
+        Log::Warning("Can't switch vsync {}: {}", value ? "on" : "off", SDL_GetError());
+    }
+    SDL_RendererInfo info;
+    _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 void Window::SetFullscreen(bool value) {
@@ -273,11 +284,15 @@ void Window::HandleEvent(const SDL_Event& event, Input& input) {
 
 void RunWindowLoop(Engine& engine, Window& window, bool virtualClock) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    // With vsync on a 60 Hz display the wait is nearly nothing; the slack keeps it from missing a refresh.
-    const double shortest = window.vsync() ? kFrameSeconds - kVsyncSlack : kFrameSeconds;
     auto since = [&](Uint64 start) { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency; };
     Uint64 last = SDL_GetPerformanceCounter();
     while (!engine.quitRequested()) {
+        // Read every frame: a scene (FPSSetup) or the settings may change it while the game runs.
+        const FrameRate& rate = FrameRate::Current();
+        if (rate.vSync() != window.vsyncRequested()) {
+            window.SetVSync(rate.vSync());
+        }
+        const double shortest = rate.ShortestFrame(window.vsync());
         double elapsed = since(last);
         if (elapsed < shortest) {
             SDL_Delay(static_cast<Uint32>((shortest - elapsed) * 1000.0));

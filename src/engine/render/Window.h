@@ -42,7 +42,11 @@ public:
 
     GraphicsDevice& device() { return *_device; }
     bool offscreen() const { return _options.offscreen; }
+    // Whether presenting waits for the display's refresh: asked for (options, SetVSync) and offered by the renderer.
     bool vsync() const { return _vsync; }
+    bool vsyncRequested() const { return _vsyncRequested; }
+    // Switches vsync where the renderer can; an offscreen window never has it.
+    void SetVSync(bool value);
     // The drawable size in pixels.
     glm::ivec2 size() const;
     // The offscreen picture (null for a real window).
@@ -66,6 +70,7 @@ private:
     SDL_Surface* _surface = nullptr;
     std::unique_ptr<GraphicsDevice> _device;
     bool _vsync = false;
+    bool _vsyncRequested = false;
     bool _fullscreen = false;
     bool _videoStarted = false;
     bool _gamepadsStarted = false;
@@ -74,8 +79,9 @@ private:
     std::array<bool, 10> _fingerUsed{};
 };
 
-// Runs frames on real time until the engine is asked to quit, at most 60 a second (vsync paces it where the
-// display allows; otherwise it waits out the rest of each 1/60 s). With `virtualClock` every frame advances
+// Runs frames on real time until the engine is asked to quit, paced by the engine's FrameRate (at most 60 a
+// second unless it says otherwise): before each frame it switches the window's vsync as FrameRate asks, and
+// waits out what is left of the frame's least time. With `virtualClock` every frame advances
 // 1/60 s as a headless frame does, whatever it took: a slow frame slows the game instead of catching up, and
 // a headless replay of the frames' input repeats the run step for step (recordings).
 void RunWindowLoop(class Engine& engine, Window& window, bool virtualClock = false);

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/BackHandlerSearch.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventHandlerSearch.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -22,36 +23,6 @@ namespace {
 constexpr float kThresholdReferenceSide = 1080.0f;
 // How many nested UI objects one pointer's enter and exit follow.
 constexpr size_t kMaxUiDepth = 32;
-
-GameObject* UiParent(GameObject& object) {
-    Transform* parent = object.transform().parent();
-    if (parent == nullptr || parent->gameObject().GetComponent<RectTransform>() == nullptr) {
-        return nullptr;
-    }
-    return &parent->gameObject();
-}
-
-template <class Handler>
-bool Offers(Component& component, EventTriggerType type) {
-    if (!component.isActiveAndEnabled() || dynamic_cast<Handler*>(&component) == nullptr) {
-        return false;
-    }
-    auto* filter = dynamic_cast<IEventFilter*>(&component);
-    return filter == nullptr || filter->Handles(type);
-}
-
-// The nearest UI object at or above `start` with a component that takes this kind of event.
-template <class Handler>
-GameObject* FindHandler(GameObject* start, EventTriggerType type) {
-    for (GameObject* object = start; object != nullptr; object = UiParent(*object)) {
-        for (const auto& component : object->components()) {
-            if (Offers<Handler>(*component, type)) {
-                return object;
-            }
-        }
-    }
-    return nullptr;
-}
 
 // A target counts while its object is there and active: once deactivated or destroyed it gets nothing more.
 GameObject* Live(const Ref<GameObject>& target) {
@@ -76,7 +47,7 @@ void Execute(const Ref<GameObject>& target, EventTriggerType type, Call&& call) 
     Handler* handlers[16];
     size_t count = 0;
     for (const auto& component : object->components()) {
-        if (count < std::size(handlers) && Offers<Handler>(*component, type)) {
+        if (count < std::size(handlers) && EventHandlerSearch::Offers<Handler>(*component, type)) {
             handlers[count++] = dynamic_cast<Handler*>(component.get());
         }
     }
@@ -182,10 +153,10 @@ void EventSystem::Press(PointerState& state, glm::vec2 world, glm::vec2 screen) 
     state.pressed = true;
     state.eligibleForClick = true;
     // Targets are chosen before any handler runs, so what a handler changes can't redirect this press.
-    state.downTarget = FindHandler<IPointerDownHandler>(hit.get(), EventTriggerType::PointerDown);
-    state.upTarget = FindHandler<IPointerUpHandler>(hit.get(), EventTriggerType::PointerUp);
-    state.clickTarget = FindHandler<IPointerClickHandler>(hit.get(), EventTriggerType::PointerClick);
-    state.dragTarget = FindHandler<IDragHandler>(hit.get(), EventTriggerType::Drag);
+    state.downTarget = EventHandlerSearch::Find<IPointerDownHandler>(hit.get(), EventTriggerType::PointerDown);
+    state.upTarget = EventHandlerSearch::Find<IPointerUpHandler>(hit.get(), EventTriggerType::PointerUp);
+    state.clickTarget = EventHandlerSearch::Find<IPointerClickHandler>(hit.get(), EventTriggerType::PointerClick);
+    state.dragTarget = EventHandlerSearch::Find<IDragHandler>(hit.get(), EventTriggerType::Drag);
     Execute<IPointerDownHandler>(state.downTarget, EventTriggerType::PointerDown,
                                  [&](IPointerDownHandler& h) { h.OnPointerDown(state.data); });
     Execute<IInitializePotentialDragHandler>(
@@ -231,7 +202,8 @@ void EventSystem::Release(PointerState& state, glm::vec2 world) {
     const Ref<GameObject> hit = HitObject(world);
     UpdateHover(state, hit.get());
     // Compared with the click target, never followed: an up handler may take it away.
-    const GameObject* clickUnder = FindHandler<IPointerClickHandler>(hit.get(), EventTriggerType::PointerClick);
+    const GameObject* clickUnder =
+        EventHandlerSearch::Find<IPointerClickHandler>(hit.get(), EventTriggerType::PointerClick);
     const Ref<GameObject> upTarget = state.upTarget;
     const Ref<GameObject> clickTarget = state.eligibleForClick ? state.clickTarget : nullptr;
     const Ref<GameObject> dragTarget = state.data.dragging ? state.dragTarget : nullptr;
@@ -265,7 +237,7 @@ void EventSystem::UpdateHover(PointerState& state, GameObject* target) {
     Ref<GameObject> newChain[kMaxUiDepth];
     size_t newCount = 0;
     size_t common = state.entered.size();
-    for (GameObject* o = target; o != nullptr && newCount < std::size(newChain); o = UiParent(*o)) {
+    for (GameObject* o = target; o != nullptr && newCount < std::size(newChain); o = EventHandlerSearch::UiParent(*o)) {
         auto found = std::find(state.entered.begin(), state.entered.end(), o);
         if (found != state.entered.end()) {
             common = static_cast<size_t>(found - state.entered.begin());

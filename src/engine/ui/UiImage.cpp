@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
+
 #include "engine/data/FieldBinder.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Image.h"
@@ -66,6 +68,8 @@ void UiImage::Bind(FieldBinder& binder) {
     binder.Field("_fillCenter", _fillCenter);
     binder.Field("_pixelsPerUnitMultiplier", _pixelsPerUnitMultiplier);
     binder.Field("_alphaHitTestMinimumThreshold", _alphaHitTestMinimumThreshold);
+    binder.Field("_textureOffset", _textureOffset);
+    binder.Field("_hue", _hue);
     if (binder.loading()) {
         _fillAmount = std::clamp(_fillAmount, 0.0f, 1.0f);
     }
@@ -238,6 +242,10 @@ void UiImage::Draw(const UiDrawContext& context) {
     if (mesh.empty()) {
         return;
     }
+    if (_sprite != nullptr) {
+        // The mesh's texture coordinates run down the picture.
+        mesh.WrapUvs({_textureOffset.x, -_textureOffset.y});
+    }
     const glm::mat4& matrix = transform().localToWorldMatrix();
     SDL_Texture* texture = nullptr;
     if (_sprite != nullptr) {
@@ -256,7 +264,7 @@ void UiImage::Draw(const UiDrawContext& context) {
     } else {
         texture = context.device.WhiteTexture();
     }
-    mesh.Draw(context, matrix, texture, color);
+    mesh.Draw(context, matrix, texture, color, _hue);
 }
 
 glm::vec2 UiImage::LocalToUv(glm::vec2 local) {
@@ -302,6 +310,10 @@ bool UiImage::IsRaycastLocationValid(glm::vec2 local) {
     glm::vec2 uv = LocalToUv(local);
     if (uv.x < 0) {
         return false;
+    }
+    if (_textureOffset != glm::vec2(0.0f)) {
+        // What is drawn there, with the texture shifted as it is drawn.
+        uv = glm::fract(uv + glm::vec2(_textureOffset.x, -_textureOffset.y));
     }
     return AlphaAt(uv) >= _alphaHitTestMinimumThreshold;
 }

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/data/EnumNames.h"
+#include "engine/render/IHasTextureOffset.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/UiRect.h"
@@ -51,7 +52,9 @@ struct SliceBorder {
 //           pixelsPerUnitMultiplier), the middle stretched: panels and buttons of any size from one picture;
 //  Filled   a part of the sprite, fillAmount 0..1 of it: horizontally, vertically or as a 360° sweep.
 // With an alpha hit-test threshold above 0, taps on parts of the sprite more transparent than it pass through.
-class UiImage : public Graphic, public ILayoutElement {
+// The sprite may be drawn shifted (textureOffset, wrapping round: the loading screen's clouds) and with its hue
+// turned (degrees round the colour wheel, before the colour: cards in other colours).
+class UiImage : public Graphic, public ILayoutElement, public IHasTextureOffset {
 public:
     ~UiImage() override;
     void Bind(FieldBinder& binder) override;
@@ -78,6 +81,10 @@ public:
     void SetPixelsPerUnitMultiplier(float value) { _pixelsPerUnitMultiplier = value; }
     float alphaHitTestMinimumThreshold() const { return _alphaHitTestMinimumThreshold; }
     void SetAlphaHitTestMinimumThreshold(float value) { _alphaHitTestMinimumThreshold = value; }
+    glm::vec2 textureOffset() const override { return _textureOffset; }
+    void SetTextureOffset(glm::vec2 value) override { _textureOffset = value; }
+    float hue() const { return _hue; }
+    void SetHue(float degrees) { _hue = degrees; }
 
     // The natural size is the sprite's own size in pixels, taken as canvas units.
     LayoutSizes LayoutSizesAlong(int axis) override;
@@ -108,6 +115,8 @@ private:
     bool _fillCenter = true;
     float _pixelsPerUnitMultiplier = 1;
     float _alphaHitTestMinimumThreshold = 0;
+    glm::vec2 _textureOffset{0.0f};
+    float _hue = 0;
 
     // Pixels read by the alpha hit test; an SVG sprite is rasterised once for it.
     SDL_Surface* _hitSurface = nullptr;

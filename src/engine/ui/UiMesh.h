@@ -26,8 +26,14 @@ public:
     // upper right (a whole texture upright: (0, 1) and (1, 0)).
     void AddQuad(glm::vec2 low, glm::vec2 high, glm::vec2 uvLow, glm::vec2 uvHigh);
     bool empty() const { return _indices.empty(); }
+    // Shifts every texture coordinate by `offset` (v from the top, whole textures) with the texture wrapping
+    // round: triangles are cut where the shifted coordinates cross a texture's edge, and each piece reads its own
+    // part of the texture, as renderers take coordinates within the texture only.
+    void WrapUvs(glm::vec2 offset);
 
-    void Draw(const UiDrawContext& context, const glm::mat4& matrix, SDL_Texture* texture, const Color& color);
+    // `hue`: degrees the texture's colours turn round the colour wheel (GraphicsDevice::DrawGeometry).
+    void Draw(const UiDrawContext& context, const glm::mat4& matrix, SDL_Texture* texture, const Color& color,
+              float hue = 0);
 
     const std::vector<glm::vec2>& positions() const { return _positions; }
     const std::vector<glm::vec2>& uvs() const { return _uvs; }
@@ -40,6 +46,10 @@ private:
     std::vector<glm::vec2> _positions;
     std::vector<glm::vec2> _uvs;
     std::vector<int> _indices;
+    // The mesh before WrapUvs cut it, kept so that wrapping allocates nothing once grown.
+    std::vector<glm::vec2> _unwrappedPositions;
+    std::vector<glm::vec2> _unwrappedUvs;
+    std::vector<int> _unwrappedIndices;
 };
 
 }  // namespace engine

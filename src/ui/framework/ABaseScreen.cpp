@@ -21,12 +21,17 @@ engine::Task<> ABaseScreen::InitializeAsync() {
 
 engine::Task<> ABaseScreen::Show(bool instantly) {
     RequireInitialized();
+    const uint64_t request = ++_requests;
     co_await _animatedUiPanel->Show(instantly);
-    _onScreen->SetValue(true);
+    // A hide asked for meanwhile finished this show at once, and it decides.
+    if (request == _requests) {
+        _onScreen->SetValue(true);
+    }
 }
 
 engine::Task<> ABaseScreen::Hide(bool instantly) {
     RequireInitialized();
+    ++_requests;
     _onScreen->SetValue(false);
     co_await _animatedUiPanel->Hide(instantly);
 }

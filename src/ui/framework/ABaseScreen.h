@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -29,6 +30,10 @@ protected:
     AnimatedUIPanel* _animatedUiPanel = nullptr;
     std::unique_ptr<engine::ReactiveProperty<bool>> _onScreen;
     bool _initialized = false;
+
+private:
+    // Shows and hides asked for so far: what a finished show does counts only if nothing was asked after it.
+    uint64_t _requests = 0;
 };
 
 }  // namespace clamber

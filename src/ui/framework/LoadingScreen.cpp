@@ -1,7 +1,9 @@
 #include "ui/framework/LoadingScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/data/FieldBinder.h"
+#include "engine/render/TextureScroll.h"
 #include "engine/ui/UiImage.h"
 
 namespace clamber {
@@ -13,6 +15,13 @@ void LoadingScreen::Bind(engine::FieldBinder& binder) {
     binder.Field("_speed", _speed);
 }
 
+void LoadingScreen::Update() {
+    if (_clouds != nullptr) {
+        const glm::vec2 step(_speed * engine::Time::unscaledDeltaTime(), 0.0f);
+        _clouds->SetTextureOffset(engine::TextureScroll::Advance(_clouds->textureOffset(), step));
+    }
+}
+
 engine::Task<> LoadingScreen::InitializeAsync() {
     _animatedUiPanel->Initialize();
     _inputBlock->SetActive(false);
@@ -20,21 +29,28 @@ engine::Task<> LoadingScreen::InitializeAsync() {
 }
 
 engine::Task<> LoadingScreen::Show() {
+    ++_requests;
     _inputBlock->SetActive(true);
     co_await _animatedUiPanel->Show();
 }
 
 engine::Task<> LoadingScreen::Hide() {
+    const uint64_t request = ++_requests;
     co_await _animatedUiPanel->Hide();
-    _inputBlock->SetActive(false);
+    // A show asked for meanwhile finished this hide at once and keeps the block up.
+    if (request == _requests) {
+        _inputBlock->SetActive(false);
+    }
 }
 
 void LoadingScreen::ShowInstantly() {
+    ++_requests;
     _inputBlock->SetActive(true);
     _animatedUiPanel->Show(true).Forget();
 }
 
 void LoadingScreen::HideInstantly() {
+    ++_requests;
     _animatedUiPanel->Hide(true).Forget();
     _inputBlock->SetActive(false);
 }

@@ -9,7 +9,9 @@
 #include "ui/framework/CanvasSortOrderSetup.h"
 #include "ui/framework/CustomContentSizeFitter.h"
 #include "ui/framework/EventSystemEnabler.h"
+#include "ui/framework/FPSSetup.h"
 #include "ui/framework/FadeUIAnimation.h"
+#include "ui/framework/HueShiftMaterial.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/PopupMessageView.h"
 #include "ui/framework/ScaleUIAnimation.h"
@@ -27,6 +29,8 @@ void RegisterUiFrameworkTypes() {
     registry.RegisterComponent<CanvasForegroundBackgroundController>();
     registry.RegisterComponent<CustomContentSizeFitter>();
     registry.RegisterComponent<EventSystemEnabler>();
+    registry.RegisterComponent<FPSSetup>();
+    registry.RegisterComponent<HueShiftMaterial>();
     registry.RegisterComponent<ScalingSpawnAnimation>();
     registry.RegisterDataAsset<CanvasSortOrderParams>();
     registry.RegisterDataAsset<CanvasForegroundBackgroundSettings>();

@@ -62,11 +62,48 @@ TEST(InputScriptTest, BrokenLinesNameTheirLine) {
         {"3 tap 5", "x.input:1: tap needs X Y"},
         {"3 keydown", "x.input:1: keydown needs a key name"},
         {"3", "x.input:1: missing action"},
+        {"3 press", "x.input:1: press needs the name of a UI object"},
+        {"3 press   # nothing", "x.input:1: press needs the name of a UI object"},
     };
     for (const auto& [text, message] : cases) {
         try {
             InputScript::Parse(text, "x.input", {0, 0});
             ADD_FAILURE() << text;
+        } catch (const GameError& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
+}
+
+TEST(InputScriptTest, APressNamesTheRestOfItsLineAndReleasesOnTheNextFrame) {
+    auto script = InputScript::Parse("\n 7  press  Shop  Button  # to the shop\r", "x.input", {0, 0});
+    ASSERT_EQ(script.events().size(), 2u);
+    for (const InputScript::Event& event : script.events()) {
+        EXPECT_EQ(event.target, "Shop  Button");
+        EXPECT_EQ(event.line, 2);
+    }
+    EXPECT_EQ(script.events()[0].frame, 7);
+    EXPECT_EQ(script.events()[0].phase, PointerPhase::Down);
+    EXPECT_EQ(script.events()[1].frame, 8);
+    EXPECT_EQ(script.events()[1].phase, PointerPhase::Up);
+}
+
+TEST(InputScriptTest, APressFailsTheRunWhenItsElementCantBeFound) {
+    const std::pair<PressLocator, const char*> cases[] = {
+        {PressLocator{}, "x.input:2: press Play: there is no UI to press in"},
+        {[](const std::string&) {
+             return PressPoint{false, {}, "covered by \"Block\""};
+         },
+         "x.input:2: press Play: covered by \"Block\""},
+    };
+    for (const auto& [locate, message] : cases) {
+        Engine engine;
+        engine.AddSystem(
+            std::make_unique<InputScriptPlayer>(InputScript::Parse("1 tap\n2 press Play", "x.input", {0, 0}), locate));
+        engine.RunFrames(1);
+        try {
+            engine.RunFrames(1);
+            ADD_FAILURE() << message;
         } catch (const GameError& error) {
             EXPECT_STREQ(error.what(), message);
         }

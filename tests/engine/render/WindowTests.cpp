@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
+#include "engine/platform/FrameRate.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -115,6 +116,22 @@ TEST(WindowTest, ARealWindowOpensOnTheDummyDriverAndPumpsEvents) {
     EXPECT_EQ(window.size(), glm::ivec2(320, 240));
     engine.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(engine.input().screenSize(), glm::ivec2(320, 240));
+}
+
+TEST(WindowTest, TheLoopSwitchesVsyncAsTheFrameRateAsks) {
+    Engine engine;
+    Window& window = engine.AddSystem(std::make_unique<Window>(WindowOptions{"dummy", {320, 240}, false, true}));
+    // Ends the loop after its first frame.
+    class OneFrame : public EngineSystem {
+    public:
+        void OnEndOfFrame() override { Engine::Current().RequestQuit(); }
+    };
+    engine.AddSystem(std::make_unique<OneFrame>());
+    FrameRate::Current().SetTargetFrameRate(0);  // nothing to wait for
+    FrameRate::Current().SetVSync(false);
+    RunWindowLoop(engine, window);
+    EXPECT_FALSE(window.vsyncRequested());
+    EXPECT_FALSE(window.vsync());
 }
 
 }  // namespace

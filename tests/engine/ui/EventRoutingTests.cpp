@@ -179,6 +179,25 @@ TEST_F(RoutingTest, TransparentPartsPassTapsThroughWithAlphaThreshold) {
     EXPECT_EQ(Clicks("over"), 1) << "the opaque half";
 }
 
+TEST_F(RoutingTest, AnOffsetPictureTakesTapsWhereItsOpaquePartIsDrawn) {
+    Canvas& canvas = MakeCanvas();
+    MakeButton(canvas.rectTransform(), "under", {400, 400});
+    // Left half clear, right half opaque; shifted by half its width, the opaque half is drawn on the left.
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(pixels, nullptr, 0x00000000u);
+    SDL_Rect right{2, 0, 2, 4};
+    SDL_FillRect(pixels, &right, 0xFFFF0000u);
+    Button& over = MakeButton(canvas.rectTransform(), "over", {400, 400});
+    auto* image = over.gameObject().GetComponent<UiImage>();
+    image->SetSprite(Image::FromSurface(pixels));
+    image->SetAlphaHitTestMinimumThreshold(0.1f);
+    image->SetTextureOffset({0.5f, 0});
+    Tap(kCentre + glm::vec2(-100, 0));
+    Tap(kCentre + glm::vec2(100, 0));
+    EXPECT_EQ(Clicks("over"), 1) << "the opaque half, now on the left";
+    EXPECT_EQ(Clicks("under"), 1) << "the clear half, now on the right";
+}
+
 TEST_F(RoutingTest, MaskedOutPartsTakeNoTaps) {
     Canvas& canvas = MakeCanvas();
     MakeButton(canvas.rectTransform(), "under", {1000, 1000});

@@ -49,11 +49,7 @@ TEST(GeometryLoadErrorTest, BrokenSplinesAndSettingsAreRefusedNamingTheFieldAndT
 }
 
 TEST(GeometryLoadErrorTest, FormsWithoutANormalForEveryPointOrWithTooManyPointsAreRefused) {
-    struct Case {
-        const char* document;
-        const char* message;
-    };
-    const Case cases[] = {
+    const AssetErrorCase cases[] = {
         {R"({"type": "Spline2dMeshCustomForm", "_points": [[0, 0], [1, 0], [1, 1], [0, 1]],
              "_normals": [[0, 1], [0, 1], [0, 1]]})",
          "form.json: Spline2dMeshCustomForm._normals: 3 normals for 4 points, one for each point"},
@@ -62,19 +58,7 @@ TEST(GeometryLoadErrorTest, FormsWithoutANormalForEveryPointOrWithTooManyPointsA
         {R"({"type": "Spline2dMeshCircleForm", "_pointsCount": 100000})",
          "form.json: Spline2dMeshCircleForm._pointsCount: at most 4096 points, found 100000"},
     };
-    GeometryScene world;
-    for (const Case& c : cases) {
-        std::string file = TestFolder() + "form.json";
-        std::ofstream(file) << c.document;
-        try {
-            engine::LoadDataAssetFile(file);
-            ADD_FAILURE() << "loaded: " << c.document;
-        } catch (const engine::LoadError& error) {
-            std::string what = error.what();
-            EXPECT_NE(what.find(c.message), std::string::npos) << what;
-        }
-        std::remove(file.c_str());
-    }
+    ExpectAssetErrors("form.json", cases);
 }
 
 }  // namespace

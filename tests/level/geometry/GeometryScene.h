@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include "engine/core/GameError.h"
 #include "engine/core/Scene.h"
 #include "engine/data/AssetResolver.h"
+#include "engine/data/LoadError.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -72,5 +75,29 @@ public:
     engine::PhysicsWorld& physics;
     std::map<std::string, std::shared_ptr<engine::Asset>> assets;
 };
+
+// A data asset document and the part of the load error it must fail with.
+struct AssetErrorCase {
+    const char* document;
+    const char* message;
+};
+
+// Writes each document as `fileName` in the test's folder and expects loading it as a data asset to fail with
+// an error holding the case's message.
+inline void ExpectAssetErrors(const std::string& fileName, std::span<const AssetErrorCase> cases) {
+    GeometryScene world;
+    for (const AssetErrorCase& c : cases) {
+        std::string file = TestFolder() + fileName;
+        std::ofstream(file) << c.document;
+        try {
+            engine::LoadDataAssetFile(file);
+            ADD_FAILURE() << "loaded: " << c.document;
+        } catch (const engine::LoadError& error) {
+            std::string what = error.what();
+            EXPECT_NE(what.find(c.message), std::string::npos) << what;
+        }
+        std::remove(file.c_str());
+    }
+}
 
 }  // namespace clamber

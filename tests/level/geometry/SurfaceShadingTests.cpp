@@ -86,11 +86,7 @@ TEST(SurfaceShadingTest, AGeneratorWithAPaletteColoursItsMeshFromIt) {
 }
 
 TEST(SurfaceShadingTest, PalettesThatMakeNoRampAreRefusedNamingTheField) {
-    struct Case {
-        const char* document;
-        const char* message;
-    };
-    const Case cases[] = {
+    const AssetErrorCase cases[] = {
         {R"({"type": "SurfaceShading", "_stops": []})",
          "shading.json: SurfaceShading._stops: a ramp needs at least one stop"},
         {R"({"type": "SurfaceShading", "_stops": [{"_facing": -1}, {"_facing": 1.5}]})",
@@ -103,19 +99,7 @@ TEST(SurfaceShadingTest, PalettesThatMakeNoRampAreRefusedNamingTheField) {
         {R"({"type": "SurfaceShading", "_stops": [{"_facing": 0, "_colour": "#FFFFFF"}]})",
          "shading.json: SurfaceShading._stops[0]"},
     };
-    GeometryScene world;
-    for (const Case& c : cases) {
-        std::string file = TestFolder() + "shading.json";
-        std::ofstream(file) << c.document;
-        try {
-            engine::LoadDataAssetFile(file);
-            ADD_FAILURE() << "loaded: " << c.document;
-        } catch (const engine::LoadError& error) {
-            std::string what = error.what();
-            EXPECT_NE(what.find(c.message), std::string::npos) << what;
-        }
-        std::remove(file.c_str());
-    }
+    ExpectAssetErrors("shading.json", cases);
 }
 
 TEST(SurfaceShadingTest, ALoadedPaletteLightsFromItsDirectionWhateverItsLength) {

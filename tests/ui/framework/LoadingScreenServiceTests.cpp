@@ -1,8 +1,10 @@
+#include <cmath>
 #include <memory>
 
 #include "ScreenFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "scenes/SpecialSceneProvider.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/LoadingScreenService.h"
@@ -24,6 +26,15 @@ protected:
                 if (root->GetComponent<LoadingScreen>() != nullptr) {
                     return root->transform().childCount() > 1 ? &root->transform().GetChild(1)->gameObject() : nullptr;
                 }
+            }
+        }
+        return nullptr;
+    }
+
+    engine::UiImage* Clouds() {
+        for (const auto& scene : engine.scenes().scenes()) {
+            if (engine::GameObject* clouds = scene->FindByIdPath("root/panel/clouds")) {
+                return clouds->GetComponent<engine::UiImage>();
             }
         }
         return nullptr;
@@ -52,6 +63,38 @@ TEST_F(LoadingScreenServiceTest, OverlappingLoadsKeepOneScreenUpUntilTheLastStop
     EXPECT_FALSE(service.onScreen());
     EXPECT_FALSE(Block()->activeSelf());
     EXPECT_EQ(SceneCount(), 1u) << "the loading scene stays loaded for the next time";
+}
+
+TEST_F(LoadingScreenServiceTest, ALoadStartedWhileTheScreenHidesKeepsItUpAndSwallowingTouches) {
+    auto start = service.StartLoading();
+    Finish(start);
+    auto stop = service.StopLoading();
+    engine.RunFrames(5);
+    ASSERT_FALSE(stop.IsCompleted()) << "the hide animation runs";
+
+    auto again = service.StartLoading();
+    Finish(again);
+    Finish(stop);
+    EXPECT_TRUE(service.onScreen());
+    EXPECT_TRUE(Block()->activeSelf()) << "the finished hide leaves the new load's input block on";
+    engine.RunFrames(60);
+    EXPECT_TRUE(Block()->activeSelf());
+
+    auto last = service.StopLoading();
+    Finish(last);
+    EXPECT_FALSE(Block()->activeSelf()) << "the last stop still takes it down";
+}
+
+TEST_F(LoadingScreenServiceTest, TheCloudsDriftAcrossTheScreenWhileTheGameIsPaused) {
+    auto start = service.StartLoading();
+    Finish(start);
+    engine::UiImage* clouds = Clouds();
+    ASSERT_NE(clouds, nullptr);
+    engine::Time::SetTimeScale(0);
+    const float before = clouds->textureOffset().x;
+    engine.RunFrames(30);
+    EXPECT_NEAR(clouds->textureOffset().x, std::fmod(before + 0.15f, 1.0f), 1e-4f) << "0.3 a second, on real time";
+    EXPECT_EQ(clouds->textureOffset().y, 0.0f);
 }
 
 }  // namespace

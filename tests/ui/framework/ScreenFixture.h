@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TaskError.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -81,15 +83,7 @@ protected:
     // The message a failed task ended with, or "" when it didn't fail.
     template <class Task>
     static std::string ErrorOf(Task& task) {
-        if (!task.IsFaulted()) {
-            return "";
-        }
-        try {
-            task.Result();
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-        return "";
+        return testing::ErrorOf(task);
     }
     size_t SceneCount() { return engine.scenes().scenes().size(); }
 

@@ -92,5 +92,23 @@ TEST_F(UiScreenServiceTest, BaseScreenRefusesUseOutOfOrder) {
     EXPECT_THROW(bare.OnScreen(), engine::GameError);
 }
 
+TEST_F(UiScreenServiceTest, TheLatestOfOverlappingShowsAndHidesDecidesWhetherAScreenIsOnScreen) {
+    auto* start = dynamic_cast<TestStartScreen*>(Show<IStartScreen>({}, true));
+    ASSERT_NE(start, nullptr);
+    struct Case {
+        const char* name;
+        bool firstShows;  // the first request shows (and the second hides), or the other way round
+    };
+    for (const Case c : {Case{"hide during a show", true}, Case{"show during a hide", false}}) {
+        auto first = c.firstShows ? start->Show(false) : start->Hide(false);
+        engine.RunFrames(5);
+        auto second = c.firstShows ? start->Hide(false) : start->Show(false);
+        Finish(first);
+        Finish(second);
+        EXPECT_EQ(start->OnScreen().Value(), !c.firstShows) << c.name;
+        EXPECT_EQ(start->panel().panel()->gameObject().activeSelf(), !c.firstShows) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace clamber::testing

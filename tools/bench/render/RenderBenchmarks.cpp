@@ -134,4 +134,28 @@ void BM_MovingSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_MovingSprites)->Unit(benchmark::kMillisecond);
 
+// Every sprite with its hue turning and its texture scrolling each frame: the rasteriser turns each pixel
+// it draws, and each sprite is drawn in up to four parts where its texture wraps.
+void BM_HueAndOffsetSprites(benchmark::State& state) {
+    BusyScene busy;
+    DeviceStats before = busy.window->device().stats();
+    float t = 0;
+    for (auto _ : state) {
+        t += 1.0f / 60.0f;
+        for (GameObject* sprite : busy.sprites) {
+            auto* renderer = sprite->GetComponent<SpriteRenderer>();
+            if (state.range(0) & 1) {
+                renderer->SetHue(t * 90);
+            }
+            if (state.range(0) & 2) {
+                renderer->SetTextureOffset({t * 0.3f, t * 0.1f});
+            }
+        }
+        busy.engine.RunFrame(1.0f / 60.0f);
+    }
+    Report(state, before, busy.window->device().stats());
+}
+// The argument: 1 hue, 2 offset, 3 both.
+BENCHMARK(BM_HueAndOffsetSprites)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
