@@ -143,18 +143,20 @@ def win_screen():
         metals[metal] = [stars.add(star_slot(f"{metal}_{i + 1}", *slots[i], f"art/ui/star_big_{metal}", spawn=True))
                          for i in range(count)]
 
-    time = card.add(Node("time", [in_frame(-420, (460, 96))]))
-    time_icon = time.add(Node("icon", [rect((0, 0.5), None, (0, 0.5), (20, 0), (88, 88)),
+    # The player's time with the stopwatch of the rating's metal, and the times of three and two stars below.
+    time = card.add(Node("time", [in_frame(-420, (380, 96))]))
+    time_icon = time.add(Node("icon", [rect((0, 0.5), None, (0, 0.5), (0, 0), (88, 88)),
                                        image("art/ui/stopwatch_gold", preserve=True)]))
-    player_time = time.add(Node("value", [rect((0, 0), (1, 1), (0.5, 0.5), (60, 0), (-140, 0)),
+    player_time = time.add(Node("value", [rect((0, 0), (1, 1), (0.5, 0.5), (52, 0), (-104, 0)),
                                           text("00.00", 64, NAVY, wrap=False)]))
 
     times = card.add(Node("star_times", [in_frame(-512, (700, 64))]))
     star_times = {}
-    for id, x, stars_icon in (("three", -175, "art/ui/level_stars_3"), ("two", 175, "art/ui/level_stars_2")):
-        entry = times.add(Node(id, [rect((0.5, 0.5), None, (0.5, 0.5), (x, 0), (320, 64)),
-                                    text("00.00", 40, NAVY, halign="Right", wrap=False)]))
-        entry.add(Node("icon", [rect((0, 0.5), None, (0, 0.5), (0, 0), (150, 60)), image(stars_icon, preserve=True)]))
+    for id, x, stars_icon in (("three", -170, "art/ui/level_stars_3"), ("two", 170, "art/ui/level_stars_2")):
+        # The text sits right of its stars; both hide together.
+        entry = times.add(Node(id, [rect((0.5, 0.5), None, (0.5, 0.5), (x + 68, 0), (164, 64)),
+                                    text("00.00", 40, NAVY, halign="Left", wrap=False)]))
+        entry.add(Node("icon", [rect((0, 0.5), None, (1, 0.5), (-10, 0), (130, 52)), image(stars_icon, preserve=True)]))
         star_times[id] = entry
 
     reward = card.add(Node("reward", [in_frame(-598, (720, 60)), text("", 44, NAVY, wrap=False, icons=True)]))
