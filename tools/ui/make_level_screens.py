@@ -59,6 +59,17 @@ def corner_close(layout_size=100):
     return close
 
 
+def opened_by_itself(roots, **preview):
+    """The scene's scope first, so that it is built before anything else wakes, and the preview that fills the
+    screen with sample values when the scene is opened by itself (a test-mode object: it sleeps in the game)."""
+    screen = roots[0]
+    components = [{"type": "LevelScreenPreview", "_screen": Ref(screen)}]
+    components[0].update(preview)
+    sample = Node("preview", components, active=False)
+    scope = Node("scope", [{"type": "SceneInstaller", "_testModeObjects": Ref(sample)}])
+    return [scope, *roots, sample]
+
+
 def data_assets():
     folder = os.path.join(ASSETS, "data", "ui", "level")
     os.makedirs(folder, exist_ok=True)
@@ -115,7 +126,7 @@ def main_game_mode_screen():
                    "_shopButton": Ref(shop, "Button"), "_timeContainer": Ref(time),
                    "_timeText": Ref(time.child("value"), "Text"), "_moneyDisplay": Ref(coins, "MoneyDisplayView"),
                    "_boostersUI": Ref(boosters, "BoostersUI")})
-    return [root]
+    return [Node("scope", [{"type": "SceneInstaller"}]), root]
 
 
 # --- result, checkpoint and pause screens -----------------------------------------------------------------
@@ -184,7 +195,7 @@ def win_screen():
                    "_rewardDisplayView": Ref(reward, "RewardDisplayView"),
                    "_bonusRewardDisplayView": Ref(bonus, "RewardDisplayView"), "_animatedMoneyIndicator": Ref(balance),
                    "_uiStarsAnimation": Ref(stars, "UIStarsAnimation")})
-    return [root]
+    return opened_by_itself([root])
 
 
 def lose_screen():
@@ -199,7 +210,7 @@ def lose_screen():
     root, _, _ = screen_root("lose", screen, [card], SCREEN_FADE, SCREEN_ORDERS)
     screen.update({"_animatedUiPanel": Ref(root, "AnimatedUIPanel"), "_restartButton": Ref(restart, "Button"),
                    "_checkPointButton": Ref(checkpoint, "Button")})
-    return [root]
+    return opened_by_itself([root])
 
 
 def pause_screen():
@@ -227,7 +238,7 @@ def pause_screen():
     screen.update({"_animatedUiPanel": Ref(root, "AnimatedUIPanel"), "_backButton": Ref(menu, "Button"),
                    "_continueButton": Ref(proceed, "Button"), "_restartButton": Ref(restart, "Button"),
                    "_checkPointButton": Ref(checkpoint, "Button")})
-    return [root]
+    return opened_by_itself([root])
 
 
 def checkpoint_screen():
@@ -251,7 +262,7 @@ def checkpoint_screen():
     screen.update({"_animatedUiPanel": Ref(root, "AnimatedUIPanel"), "_continueButton": Ref(skip, "Button"),
                    "_saveButton": Ref(save_button, "Button"), "_adImage": Ref(ad), "_priceImage": Ref(price),
                    "_priceText": Ref(price_text, "Text")})
-    return [root]
+    return opened_by_itself([root], _money=120)
 
 
 # --- the in-level shop and the booster offer ---------------------------------------------------------------
@@ -315,7 +326,7 @@ def ingame_shop_screen():
                         "_sprite": asset("art/ui/booster_coin2x")},
                        {"_effectType": "Shield", "_price": 0, "_snowPrice": 0, "_adPrice": True,
                         "_sprite": asset("art/ui/booster_shield")}]})
-    return [root]
+    return opened_by_itself([root], _money=320)
 
 
 def buy_booster_popup():
@@ -338,7 +349,7 @@ def buy_booster_popup():
     popup.update({"_canvas": Ref(root, "Canvas"), "_animatedUIPanel": Ref(root, "AnimatedUIPanel"),
                   "_backgroundBackButton": Ref(panel.child("dim"), "Button"), "_backButton": Ref(close, "Button"),
                   "_boosterCard": Ref(offer, "BoosterCard")})
-    return [root]
+    return opened_by_itself([root], _booster="Magnet", _price=150, _money=320, _sprite=asset("art/ui/booster_magnet"))
 
 
 # --- tutorials and the new skin ----------------------------------------------------------------------------
@@ -360,7 +371,7 @@ def tutorial_popup():
     popup.update({"_canvas": Ref(root, "Canvas"), "_animatedUIPanel": Ref(root, "AnimatedUIPanel"),
                   "_tutorialImage": Ref(picture, "Image"), "_tutorialText": Ref(words, "Text"),
                   "_nextButton": Ref(proceed, "Button"), "_backgroundTouchArea": Ref(panel.child("dim"), "Button")})
-    return [root]
+    return opened_by_itself([root], _tutorial=asset("data/ui/level/preview_tutorial"))
 
 
 def new_skin_popup():
@@ -376,7 +387,7 @@ def new_skin_popup():
     root, _, _ = screen_root("new_skin", popup, [card], POPUP_FADE, POPUP_ORDERS, dim=0.55)
     popup.update({"_canvas": Ref(root, "Canvas"), "_animatedUIPanel": Ref(root, "AnimatedUIPanel"),
                   "_goToShopButton": Ref(go, "Button")})
-    return [root]
+    return opened_by_itself([root])
 
 
 def first_tutorial_screen():
@@ -391,7 +402,7 @@ def first_tutorial_screen():
     root, _, _ = screen_root("first_tutorial", screen, [card], SCREEN_FADE, SCREEN_ORDERS)
     screen.update({"_animatedUiPanel": Ref(root, "AnimatedUIPanel"), "_closeButton": Ref(close, "Button"),
                    "_startButton": Ref(start, "Button")})
-    return [root]
+    return opened_by_itself([root])
 
 
 SCENES = {

@@ -9,6 +9,7 @@
 #include "ui/level/CheckPointScreen.h"
 #include "ui/level/FirstTutorialScreen.h"
 #include "ui/level/IngameShopScreen.h"
+#include "ui/level/LevelScreenPreview.h"
 #include "ui/level/LoseScreen.h"
 #include "ui/level/MainGameModeScreen.h"
 #include "ui/level/MoneyDisplayView.h"
@@ -123,6 +124,7 @@ void RegisterLevelUiTypes() {
         .NeedsField("_animatedUiPanel")
         .NeedsField("_closeButton")
         .NeedsField("_startButton");
+    registry.RegisterComponent<LevelScreenPreview>().NeedsField("_screen");
     registry.RegisterDataAsset<StandaloneHudInstaller>();
 }
 

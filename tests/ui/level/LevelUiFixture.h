@@ -13,6 +13,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Display.h"
 #include "engine/reactive/Disposable.h"
@@ -26,6 +28,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTypes.h"
 #include "meta/MetaTypes.h"
+#include "scenes/SceneScopeParent.h"
+#include "scenes/SceneTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/level/LevelUiTypes.h"
 
@@ -36,7 +40,8 @@ inline std::string SourcePath(const std::string& relative) {
 }
 
 // A headless engine with the game's catalogue, terms and font, an event system to tap the screens' real buttons,
-// and helpers to load a screen scene and run its tasks on the virtual clock.
+// and helpers to load a screen scene and run its tasks on the virtual clock. Scenes load under a root scope, as
+// in the game: not as scenes opened by themselves.
 class LevelUiTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -48,6 +53,7 @@ protected:
         RegisterUiFrameworkTypes();
         RegisterLevelUiTypes();
         RegisterMetaTypes();
+        RegisterSceneTypes();
         engine.AddSystem(std::make_unique<engine::Scheduler>());
         events = &engine.AddSystem(std::make_unique<engine::EventSystem>());
         engine.AddSystem(std::make_unique<engine::TweenSystem>());
@@ -56,9 +62,12 @@ protected:
         engine::Localization::Current().LoadTerms(SourcePath("assets/localization/terms.csv"));
         engine::Text::SetDefaultFont(content->Load<engine::Font>("fonts/inter").shared());
         SetScreen({1920, 1080});
+        root = engine::ContainerBuilder().Build();
+        rootHandle = SceneScopeParent::Current().Set(*root);
     }
 
     ~LevelUiTest() override {
+        SceneScopeParent::Current().Release(rootHandle);
         engine::Time::SetTimeScale(1);
         engine::Localization::Current().SetCurrentLanguage("English");
         engine::Display::Current().SetInsets(0, 0, 0, 0);
@@ -148,6 +157,8 @@ protected:
     glm::ivec2 screen{1920, 1080};
     std::vector<engine::SceneHandle> handles;
     std::vector<engine::Disposable> subscriptions;
+    std::unique_ptr<engine::Container> root;
+    uint64_t rootHandle = 0;
 };
 
 }  // namespace clamber::testing
