@@ -62,6 +62,15 @@ std::string PortalCheck::RoadmapOf(const engine::ResourceLocation& level) {
             return roadmap;
         }
     }
+    // A roadmap of development levels ("Dev") is one the game doesn't list: its segments are found the same way
+    // under its own label, for levels played by themselves and by tests.
+    if (HasLabel(level, kLevelLabel) || HasLabel(level, kSegmentLabel)) {
+        for (const std::string& label : level.labels) {
+            if (label != kLevelLabel && label != kSegmentLabel) {
+                return label;
+            }
+        }
+    }
     return {};
 }
 
@@ -115,8 +124,8 @@ const engine::ResourceLocation* PortalCheck::FindSegment(const engine::ResourceL
     }
     const std::string roadmap = RoadmapOf(level);
     if (roadmap.empty()) {
-        problem = "the level carries none of the roadmaps' names (" + Join(Roadmaps::WithLevels(), ", ") +
-                  ") as a label, so the game finds none of its segments";
+        problem = "the level carries no roadmap's name (" + Join(Roadmaps::WithLevels(), ", ") +
+                  ", or one of its own) beside \"Level\" as a label, so the game finds none of its segments";
         return nullptr;
     }
     std::vector<int64_t> own = Numbers(level.address);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/core/GameError.h"
 
@@ -101,20 +102,28 @@ std::shared_ptr<Image> Image::LoadFile(const std::string& file) {
 
 std::shared_ptr<Image> Image::FromSvg(std::string source, const std::string& name) {
     // Rasterising once both checks the file and, at the natural size, tells its size; a file that states its
-    // size is checked on a few pixels only (loading a level reads dozens of pictures that a headless run never
-    // draws).
-    glm::ivec2 declared = DeclaredSvgSize(source);
-    bool sized = declared.x > 0 && declared.y > 0;
-    SDL_Surface* probe = sized ? RasteriseSvg(source, 4, 4) : RasteriseSvg(source, 0, 0);
-    if (probe == nullptr || probe->w <= 0 || probe->h <= 0) {
-        if (probe != nullptr) {
-            SDL_FreeSurface(probe);
+    // size is checked on a few pixels only. Sources checked before are remembered with their size for the
+    // process, so the pictures every level shares are parsed once, not at every level's load.
+    static std::unordered_map<std::string, glm::ivec2> checked;
+    glm::ivec2 size{0};
+    if (auto known = checked.find(source); known != checked.end()) {
+        size = known->second;
+    } else {
+        glm::ivec2 declared = DeclaredSvgSize(source);
+        bool sized = declared.x > 0 && declared.y > 0;
+        SDL_Surface* probe = sized ? RasteriseSvg(source, 4, 4) : RasteriseSvg(source, 0, 0);
+        if (probe == nullptr || probe->w <= 0 || probe->h <= 0) {
+            if (probe != nullptr) {
+                SDL_FreeSurface(probe);
+            }
+            throw GameError(name + ": can't decode the SVG image");
         }
-        throw GameError(name + ": can't decode the SVG image");
+        size = sized ? declared : glm::ivec2{probe->w, probe->h};
+        SDL_FreeSurface(probe);
+        checked.emplace(source, size);
     }
     std::shared_ptr<Image> image(new Image());
-    image->_size = sized ? declared : glm::ivec2{probe->w, probe->h};
-    SDL_FreeSurface(probe);
+    image->_size = size;
     image->_svg = std::move(source);
     image->_name = name;
     return image;

@@ -32,8 +32,8 @@ const BrokenLevel kBrokenLevels[] = {
      "level/portal: Portal._targetLevelSegment: no segment 2 of level 7 in the catalogue (a scene labelled "
      "Jungle and LevelSegment whose address has the numbers 7 and 2)"},
     {"portal_without_roadmap",
-     "level/portal: Portal._targetLevelSegment: the level carries none of the roadmaps' names (Jungle, Snow, "
-     "MoneyLevel) as a label, so the game finds none of its segments"},
+     "level/portal: Portal._targetLevelSegment: the level carries no roadmap's name (Jungle, Snow, MoneyLevel, "
+     "or one of its own) beside \"Level\" as a label, so the game finds none of its segments"},
     {"portal_without_receiver",
      "level/portal: Portal._targetPortalId: segment 2 (levels/broken/no_receiver_8_2) has no PortalReceiver with "
      "_portalId 5"},

@@ -1,6 +1,6 @@
 // Whole levels headless, as replays and tests run them: every level in assets/levels/dev with a replay beside
 // it (NAME.json + NAME.replay), and the small level of the tests. For each:
-//   LevelReplay/NAME  the replay from the first frame to the run's end (or the replay's last tap plus ten
+//   LevelReplay/NAME  the replay from the first frame to the run's end (or the replay's last tap plus sixty
 //                     seconds): game seconds simulated per wall-clock second, and microseconds per frame;
 //   LevelLoad/NAME    loading the level file and running its first frame (the scope, the level's set-up, the
 //                     generated ground and colliders), in an engine already assembled;
@@ -22,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/platform/DataFolder.h"
@@ -97,6 +98,8 @@ public:
         std::filesystem::remove_all(_data);
         std::filesystem::create_directories(_data);
         engine::DataFolder::SetOverride(_data);
+        // As the executable does for every run: the replay was found with this seed.
+        engine::Random::InitState(engine::Random::kDefaultSeed);
         engine::LoadLayersFile(SourcePath("assets/layers.json"));
         engine::EngineOptions options;
         options.catalogue = SourcePath("assets/catalogue.json");
@@ -127,7 +130,7 @@ public:
     // Frames until the run ends; returns how many ran.
     int64_t Play() {
         int64_t frames = 1;
-        while (!_ended && frames < kMaxFrames && frames < _lastFrame + 600) {
+        while (!_ended && frames < kMaxFrames && frames < _lastFrame + 60 * 60) {
             _engine.RunFrame(kFrame);
             ++frames;
         }
