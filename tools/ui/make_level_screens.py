@@ -214,7 +214,7 @@ def lose_screen():
 
 
 def pause_screen():
-    card = frame("frame", (860, 740))
+    card = frame("frame", (860, 710))
     card.add(ribbon("pause_title"))
     proceed = card.add(text_button("continue", "green", "common_continue", in_frame(-180, (560, 124)), 46,
                                    icon="art/ui/icon_play"))
@@ -294,7 +294,7 @@ def booster_card_parts(card, picture_y, picture_size, name_y, name_size, descrip
 
 def booster_card_template():
     card = Node("card", [rect((0.5, 0.5), None, (0.5, 0.5), (0, 0), (262, 440)), image("art/ui/shop_card", sliced=30)])
-    card.components.append(booster_card_parts(card, -100, 150, -215, (236, 76), -300, (232, 86), -392, (226, 88),
+    card.components.append(booster_card_parts(card, -95, 140, -205, (236, 76), -288, (232, 86), -380, (226, 88),
                                               (30, 24, 36)))
     # On a card the video mark alone stands for the price: its word would not fit.
     ad = card.find("buy/ad")
@@ -308,11 +308,11 @@ def ingame_shop_screen():
     balance.components += [{"type": "MoneyDisplayView", "_coinsText": Ref(balance.child("value"), "Text")},
                            {"type": "MoneyDisplayWidget", "_moneyDisplayView": None}]
     balance.components[-1]["_moneyDisplayView"] = Ref(balance, "MoneyDisplayView")
-    card = frame("frame", (900, 720))
+    card = frame("frame", (900, 680))
     card.add(ribbon("ingame_shop_title"))
     close = card.add(corner_close())
     card.add(label("subtitle", "ingame_shop_for_run", in_frame(-108, (800, 50)), 34, NAVY, wrap=False))
-    products = card.add(Node("products", [in_frame(-412, (850, 460)),
+    products = card.add(Node("products", [in_frame(-400, (850, 460)),
                                           {"type": "HorizontalLayoutGroup", "_spacing": 22,
                                            "_childAlignment": "MiddleCenter"}]))
     screen = {"type": "IngameShopScreen"}
