@@ -35,16 +35,6 @@ engine::Task<> TestGameEntryPoint::StartAsync(engine::CancellationToken cancella
     if (_overlay != nullptr) {
         _overlay->Attach(*_mode, [this] { Restart(); });
     }
-    if (_screens != nullptr) {
-        co_await _screens->ShowScreen<IMainGameModeScreen>([this](IMainGameModeScreen& hud) { AttachHud(hud); });
-        // The HUD shows what the overlay would, and takes the back key: the overlay's canvas goes out of sight,
-        // while the overlay keeps the outcome for whoever asks.
-        if (_overlay != nullptr) {
-            if (auto* canvas = _overlay->gameObject().GetComponent<engine::Canvas>()) {
-                canvas->SetEnabled(false);
-            }
-        }
-    }
     _subscriptions.Add(_context.OnWin().Subscribe([this](const engine::Unit&) { OnWin(); }));
     _subscriptions.Add(_context.OnLose().Subscribe([this](const engine::Unit&) { OnLose(); }));
     _subscriptions.Add(_mode->OnPortalRequest().Subscribe([](const PortalRequest& request) {
@@ -52,6 +42,22 @@ engine::Task<> TestGameEntryPoint::StartAsync(engine::CancellationToken cancella
             "[TestGameEntryPoint] Portal to segment {} (receiver {}): segments are loaded by the game's level flow",
             request.TargetSegment, request.TargetPortal);
     }));
+    if (_screens == nullptr) {
+        co_return;
+    }
+    // Held by this task: the show may end after the level's scope (and this entry point) went away.
+    std::shared_ptr<IUiScreenService> screens = _screens;
+    co_await screens->ShowScreen<IMainGameModeScreen>([this](IMainGameModeScreen& hud) { AttachHud(hud); });
+    if (cancellation.IsCancellationRequested()) {
+        co_return;
+    }
+    // The HUD shows what the overlay would, and takes the back key: the overlay's canvas goes out of sight, while
+    // the overlay keeps the outcome for whoever asks.
+    if (_overlay != nullptr) {
+        if (auto* canvas = _overlay->gameObject().GetComponent<engine::Canvas>()) {
+            canvas->SetEnabled(false);
+        }
+    }
 }
 
 // The HUD's back button restarts, as the back key does; the level has no shop here.

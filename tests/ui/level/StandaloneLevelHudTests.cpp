@@ -82,5 +82,16 @@ TEST_F(StandaloneLevelHudTest, TheHudShowsTheLevelInsteadOfTheOverlayAndItsBackB
     EXPECT_EQ(Shown("hud/panel/safe/time/value"), "0");
 }
 
+// The level's scope (and its entry point) goes while the HUD's show still runs: what the show's end resumes must
+// not touch it.
+TEST_F(StandaloneLevelHudTest, ALevelThatGoesWhileItsHudShowsIsLeftAlone) {
+    engine.RunFrames(3, 1.0f / 60.0f);
+    ASSERT_NE(Hud(), nullptr);
+    ASSERT_FALSE(Hud()->OnScreen().Value()) << "the show runs";
+    engine.scenes().UnloadScene(*level);
+    engine.RunFrames(30, 1.0f / 60.0f);
+    EXPECT_TRUE(Hud()->OnScreen().Value());
+}
+
 }  // namespace
 }  // namespace clamber
