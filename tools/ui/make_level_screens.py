@@ -25,6 +25,7 @@ POPUP_ORDERS = "data/ui/level/popup_orders"
 SCREEN_FADE = "data/ui/level/screen_fade"
 POPUP_FADE = "data/ui/level/popup_fade"
 CARD_TEMPLATE = "data/ui/level/booster_card"
+PREVIEW_SERVICES = "installers/level_screen_preview"
 
 
 def top_left(pos, size):
@@ -59,15 +60,18 @@ def corner_close(layout_size=100):
     return close
 
 
-def opened_by_itself(roots, **preview):
+def opened_by_itself(roots, services=False, **preview):
     """The scene's scope first, so that it is built before anything else wakes, and the preview that fills the
-    screen with sample values when the scene is opened by itself (a test-mode object: it sleeps in the game)."""
+    screen with sample values when the scene is opened by itself (a test-mode object: it sleeps in the game).
+    With `services`, the scope opened by itself gets the preview's stand-ins for the game's services."""
     screen = roots[0]
     components = [{"type": "LevelScreenPreview", "_screen": Ref(screen)}]
     components[0].update(preview)
     sample = Node("preview", components, active=False)
-    scope = Node("scope", [{"type": "SceneInstaller", "_testModeObjects": Ref(sample)}])
-    return [scope, *roots, sample]
+    scope = {"type": "SceneInstaller", "_testModeObjects": Ref(sample)}
+    if services:
+        scope["_testModeInstallers"] = [asset(PREVIEW_SERVICES)]
+    return [Node("scope", [scope]), *roots, sample]
 
 
 def data_assets():
@@ -89,6 +93,9 @@ def data_assets():
         with open(os.path.join(folder, name + ".json"), "w") as out:
             json.dump(content, out, indent=1)
             out.write("\n")
+    with open(os.path.join(ASSETS, "data", PREVIEW_SERVICES + ".json"), "w") as out:
+        json.dump({"type": "PreviewServicesInstaller", "_coins": 320, "_roadmap": "Jungle"}, out)
+        out.write("\n")
 
 
 # --- HUD --------------------------------------------------------------------------------------------------
@@ -262,7 +269,7 @@ def checkpoint_screen():
     screen.update({"_animatedUiPanel": Ref(root, "AnimatedUIPanel"), "_continueButton": Ref(skip, "Button"),
                    "_saveButton": Ref(save_button, "Button"), "_adImage": Ref(ad), "_priceImage": Ref(price),
                    "_priceText": Ref(price_text, "Text")})
-    return opened_by_itself([root], _money=120)
+    return opened_by_itself([root], services=True)
 
 
 # --- the in-level shop and the booster offer ---------------------------------------------------------------
@@ -326,7 +333,7 @@ def ingame_shop_screen():
                         "_sprite": asset("art/ui/booster_coin2x")},
                        {"_effectType": "Shield", "_price": 0, "_snowPrice": 0, "_adPrice": True,
                         "_sprite": asset("art/ui/booster_shield")}]})
-    return opened_by_itself([root], _money=320)
+    return opened_by_itself([root], services=True)
 
 
 def buy_booster_popup():
@@ -349,7 +356,7 @@ def buy_booster_popup():
     popup.update({"_canvas": Ref(root, "Canvas"), "_animatedUIPanel": Ref(root, "AnimatedUIPanel"),
                   "_backgroundBackButton": Ref(panel.child("dim"), "Button"), "_backButton": Ref(close, "Button"),
                   "_boosterCard": Ref(offer, "BoosterCard")})
-    return opened_by_itself([root], _booster="Magnet", _price=150, _money=320, _sprite=asset("art/ui/booster_magnet"))
+    return opened_by_itself([root], _booster="Magnet", _price=150, _sprite=asset("art/ui/booster_magnet"))
 
 
 # --- tutorials and the new skin ----------------------------------------------------------------------------

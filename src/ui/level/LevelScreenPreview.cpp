@@ -1,6 +1,5 @@
 #include "ui/level/LevelScreenPreview.h"
 
-#include "common/IGameScenesProvider.h"
 #include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldBinder.h"
@@ -8,18 +7,11 @@
 #include "engine/di/IObjectResolver.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Image.h"
-#include "meta/IPaymentService.h"
 #include "meta/Tutorial.h"
-#include "platform/IAdvertisementService.h"
 #include "ui/framework/AnimatedUIPanel.h"
-#include "ui/framework/IPopupMessageService.h"
-#include "ui/framework/IPopupService.h"
 #include "ui/level/BoosterTerms.h"
 #include "ui/level/BuyBoosterPopup.h"
-#include "ui/level/CheckPointScreen.h"
-#include "ui/level/IngameShopScreen.h"
 #include "ui/level/LoseScreen.h"
-#include "ui/level/MoneyDisplayWidget.h"
 #include "ui/level/PauseScreen.h"
 #include "ui/level/TutorialPopup.h"
 #include "ui/level/WinScreen.h"
@@ -37,7 +29,6 @@ void LevelScreenPreview::Bind(engine::FieldBinder& binder) {
     binder.Field("_bonus", _bonus);
     binder.Field("_money", _money);
     binder.Field("_checkPoint", _checkPoint);
-    binder.Field("_roadmap", _roadmap);
     binder.Field("_tutorial", _tutorial);
     binder.Field("_booster", _booster);
     binder.Field("_price", _price);
@@ -48,32 +39,9 @@ void LevelScreenPreview::Construct(engine::IObjectResolver& resolver) {
     if (_screen == nullptr) {
         throw engine::GameError("LevelScreenPreview " + gameObject().name() + ": _screen must be set");
     }
-    InjectScreen(resolver);
+    // A screen the scene's scope injected already is left alone.
+    engine::InjectGameObject(resolver, *_screen);
     Fill();
-}
-
-// The scope's game services where it has them all; the preview's own otherwise.
-void LevelScreenPreview::InjectScreen(engine::IObjectResolver& resolver) {
-    if (resolver.TryResolve<IPaymentService>() != nullptr && resolver.TryResolve<IAdvertisementService>() != nullptr &&
-        resolver.TryResolve<IGameScenesProvider>() != nullptr && resolver.TryResolve<IPopupService>() != nullptr &&
-        resolver.TryResolve<IPopupMessageService>() != nullptr) {
-        engine::InjectGameObject(resolver, *_screen);
-        return;
-    }
-    _services = PreviewServices::Make(_money, _roadmap);
-    if (auto* checkPoint = _screen->GetComponent<CheckPointScreen>()) {
-        checkPoint->Construct(_services.advertisement, _services.payment, _services.gameScenes);
-        checkPoint->MarkInjected();
-    }
-    if (auto* shop = _screen->GetComponent<IngameShopScreen>()) {
-        shop->Construct(_services.advertisement, _services.payment, _services.popups, _services.messages,
-                        _services.gameScenes);
-        shop->MarkInjected();
-    }
-    if (auto* widget = _screen->GetComponentInChildren<MoneyDisplayWidget>(true)) {
-        widget->Construct(_services.payment);
-        widget->MarkInjected();
-    }
 }
 
 void LevelScreenPreview::Fill() {

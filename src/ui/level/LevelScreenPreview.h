@@ -7,7 +7,6 @@
 #include "common/ECharacterEffectType.h"
 #include "engine/core/Component.h"
 #include "engine/tasks/Task.h"
-#include "ui/level/PreviewServices.h"
 
 namespace engine {
 class GameObject;
@@ -19,10 +18,10 @@ namespace clamber {
 
 class Tutorial;
 
-// Shows a level screen or popup opened by itself as a level would fill it: the designer-set sample values go
-// into its setters, and it is initialised and shown when nothing else did it by its first frame. A screen that
-// needs game services gets them from the scope, or PreviewServices where the scope has none. It sits on a
-// test-mode object of the screen's scene, so in the game it never wakes.
+// Shows a level screen or popup opened by itself as a level would fill it: the screen is injected from the scene's
+// scope (whose test-mode installers bring PreviewServicesInstaller where it needs game services), the
+// designer-set sample values go into its setters, and it is initialised and shown unless something else did it by
+// its first frame. It sits on a test-mode object of the screen's scene, so in the game it never wakes.
 class LevelScreenPreview : public engine::Component {
 public:
     void Bind(engine::FieldBinder& binder) override;
@@ -31,7 +30,6 @@ public:
     void Construct(engine::IObjectResolver& resolver);
 
 private:
-    void InjectScreen(engine::IObjectResolver& resolver);
     void Fill();
     engine::Task<> ShowScreen();
 
@@ -43,16 +41,13 @@ private:
     float _twoStarTime = 12;
     int32_t _reward = 30;
     int32_t _bonus = 1;
-    // The balance before the win, and the wallet's coins where the preview brings its own.
+    // The balance before the win.
     int32_t _money = 120;
     bool _checkPoint = true;
-    std::string _roadmap = "Jungle";
     std::shared_ptr<Tutorial> _tutorial;
     ECharacterEffectType _booster = ECharacterEffectType::Magnet;
     int32_t _price = 150;
     std::shared_ptr<engine::Image> _sprite;
-
-    PreviewServices _services;
 };
 
 }  // namespace clamber

@@ -16,6 +16,7 @@
 #include "ui/level/MoneyDisplayWidget.h"
 #include "ui/level/NewSkinPopup.h"
 #include "ui/level/PauseScreen.h"
+#include "ui/level/PreviewServicesInstaller.h"
 #include "ui/level/RewardDisplayView.h"
 #include "ui/level/StandaloneHudInstaller.h"
 #include "ui/level/TutorialPopup.h"
@@ -126,6 +127,7 @@ void RegisterLevelUiTypes() {
         .NeedsField("_startButton");
     registry.RegisterComponent<LevelScreenPreview>().NeedsField("_screen");
     registry.RegisterDataAsset<StandaloneHudInstaller>();
+    registry.RegisterDataAsset<PreviewServicesInstaller>();
 }
 
 }  // namespace clamber

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
+#include "engine/di/ContainerTicker.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Display.h"
@@ -54,6 +55,7 @@ protected:
         RegisterLevelUiTypes();
         RegisterMetaTypes();
         RegisterSceneTypes();
+        engine.AddSystem(std::make_unique<engine::ContainerTicker>());
         engine.AddSystem(std::make_unique<engine::Scheduler>());
         events = &engine.AddSystem(std::make_unique<engine::EventSystem>());
         engine.AddSystem(std::make_unique<engine::TweenSystem>());

@@ -1,5 +1,6 @@
-#include "ui/level/PreviewServices.h"
+#include "ui/level/PreviewServicesInstaller.h"
 
+#include <memory>
 #include <utility>
 
 #include "common/IGameScenesProvider.h"
@@ -7,6 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
 #include "engine/core/Log.h"
+#include "engine/data/FieldBinder.h"
+#include "engine/di/ContainerBuilder.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/tasks/Scheduler.h"
 #include "meta/IPaymentService.h"
@@ -34,7 +37,7 @@ class NoVideos final : public IAdvertisementService {
 public:
     engine::Task<> InitializeAsync() override { co_return; }
     engine::Task<AdvertisementStatus> ShowRewardedAsync(std::string tag) override {
-        engine::Log::Info("[LevelScreenPreview] No video for \"{}\" in a preview", tag);
+        engine::Log::Info("[PreviewServicesInstaller] No video for \"{}\" in a preview", tag);
         co_await engine::NextFrame();
         co_return AdvertisementStatus::NotLoaded;
     }
@@ -63,25 +66,31 @@ private:
 class LoggedToasts final : public IPopupMessageService {
 public:
     engine::Task<> ShowMessage(EPopupMessageType, std::string text) override {
-        engine::Log::Info("[LevelScreenPreview] Toast: {}", text);
+        engine::Log::Info("[PreviewServicesInstaller] Toast: {}", text);
         co_return;
     }
 };
 
 }  // namespace
 
-PreviewServices PreviewServices::Make(int32_t coins, std::string roadmap) {
+void PreviewServicesInstaller::Install(engine::ContainerBuilder& builder) {
     auto* content = engine::Engine::Current().GetSystem<engine::ContentSystem>();
     if (content == nullptr) {
-        throw engine::GameError("LevelScreenPreview: the engine has no content system for the booster offer");
+        throw engine::GameError("PreviewServicesInstaller: the engine has no content system for the booster offer");
     }
     auto provider = std::make_shared<PopupsProvider>(*content);
     provider->RegisterPopup<IBuyBoosterPopup>("scenes/popups/buy_booster_popup");
-    auto popups = std::make_shared<PopupService>();
-    popups->Construct(provider);
-    return PreviewServices{std::make_shared<MemoryWallet>(coins), std::make_shared<NoVideos>(),
-                           std::make_shared<FixedRoadmap>(std::move(roadmap)), popups,
-                           std::make_shared<LoggedToasts>()};
+    builder.RegisterInstance<IPopupsProvider>(provider);
+    builder.Register<PopupService>(engine::Lifetime::Singleton).As<IPopupService>();
+    builder.RegisterInstance<IPaymentService>(std::make_shared<MemoryWallet>(_coins));
+    builder.RegisterInstance<IAdvertisementService>(std::make_shared<NoVideos>());
+    builder.RegisterInstance<IGameScenesProvider>(std::make_shared<FixedRoadmap>(_roadmap));
+    builder.RegisterInstance<IPopupMessageService>(std::make_shared<LoggedToasts>());
+}
+
+void PreviewServicesInstaller::Bind(engine::FieldBinder& binder) {
+    binder.Field("_coins", _coins);
+    binder.Field("_roadmap", _roadmap);
 }
 
 }  // namespace clamber
