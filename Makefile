@@ -1,6 +1,7 @@
 # The two set-up commands of the README: `make play` and `make test`.
 JOBS ?= $(shell nproc)
-ARGS ?=
+# The character lab until the screens exist; `make play ARGS=` boots the game itself.
+ARGS ?= --scene scenes/dev/character_lab
 
 .PHONY: play test deps build-release build-asan bench fuzz format
 

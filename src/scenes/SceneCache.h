@@ -10,6 +10,7 @@
 #include "engine/content/ContentSystem.h"
 #include "engine/content/SceneHandle.h"
 #include "engine/core/GameError.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/tasks/Task.h"
 #include "scenes/SceneHelper.h"
@@ -18,6 +19,10 @@ namespace clamber {
 
 // Keeps the scenes of screens, popups and special scenes loaded while they are in use, keyed by the
 // type of their root controller. T is the common base of every controller served.
+//
+// A type registered with an empty reference has no scene yet (a screen not built yet): asking for it yields null
+// (the first time with an error saying so), and the callers (the screen, popup and loading-screen services) show
+// nothing.
 template <class T>
 class SceneCache {
 public:
@@ -91,6 +96,13 @@ private:
             throw engine::GameError("Scene " + engine::PlainTypeName(typeInfo) + " is not registered");
         }
         Registered scene = registered->second;
+        if (scene.reference.empty()) {
+            // Once: the loading screen is asked for at every load.
+            if (_reportedNotBuilt.insert(type).second) {
+                engine::Log::Error("{} is not built yet: no scene is set for it", engine::PlainTypeName(typeInfo));
+            }
+            co_return nullptr;
+        }
         engine::SceneHandle handle = co_await _content.LoadSceneAsync(scene.reference);
         T* controller = nullptr;
         try {
@@ -119,6 +131,7 @@ private:
     std::unordered_map<std::type_index, Registered> _scenes;
     std::unordered_map<std::type_index, Loaded> _loadedScenes;
     std::unordered_set<std::type_index> _nonUnloadableScenes;
+    std::unordered_set<std::type_index> _reportedNotBuilt;
     OnLoad _onLoad;
 };
 

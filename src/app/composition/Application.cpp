@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/composition/AssetsFolder.h"
+#include "app/composition/CompositionTypes.h"
 #include "app/composition/FreshDataFolder.h"
 #include "app/composition/RunOutcome.h"
 #include "app/states/AppStateTypes.h"
@@ -54,8 +55,8 @@
 namespace clamber {
 namespace {
 
-// What the game opens until its own boot scene exists.
-constexpr const char* kDefaultScene = "scenes/dev/character_lab";
+// The game itself: the bootstrap scene builds the root scope and starts the boot.
+constexpr const char* kDefaultScene = "scenes/bootstrap";
 // A headless run without --frames stops after ten seconds of virtual time.
 constexpr int64_t kDefaultHeadlessFrames = 600;
 // Offscreen pictures (screenshots) are drawn at the UI's reference resolution unless --size says otherwise.
@@ -138,6 +139,7 @@ void RegisterGameTypes() {
     engine::RegisterEngineTypes();
     RegisterSceneTypes();
     RegisterAppStateTypes();
+    RegisterCompositionTypes();
     RegisterMovementTypes();
     RegisterGeometryTypes();
     RegisterSplineTypes();

@@ -12,7 +12,7 @@ namespace clamber {
 // Runs one transition at a time: stateSetup, the old state's OnExitAsync, the new one's OnEnterAsync, and
 // then, with the new state current and the machine idle, its OnPostEnterAsync. A request made while a
 // transition runs is refused (GoToStateAsync fails, TryGoToStateAsync yields false).
-class AsyncStateMachine : public IAsyncStateMachine {
+class AsyncStateMachine : public virtual IAsyncStateMachine {
 public:
     void RegisterStateCore(const StateKey& key, std::shared_ptr<IAsyncStateHandler> state,
                            const StateInjector& inject) override;

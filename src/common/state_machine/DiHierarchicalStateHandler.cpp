@@ -1,5 +1,7 @@
 #include "common/state_machine/DiHierarchicalStateHandler.h"
 
+#include "engine/tasks/Scheduler.h"
+
 namespace clamber {
 
 DiHierarchicalStateHandler::DiHierarchicalStateHandler(engine::IObjectResolver& resolver)
@@ -14,6 +16,11 @@ engine::Task<> DiHierarchicalStateHandler::OnEnterAsync() {
 
 engine::Task<> DiHierarchicalStateHandler::OnExitAsync() {
     _active = false;
+    // A request to leave can come while an inner transition runs (a button pressed while its screen is still
+    // showing): the inner machine would refuse to move, so the leaving waits for that transition to end.
+    if (_stateMachine->inTransition()) {
+        co_await engine::WaitUntil([this] { return !_stateMachine->inTransition(); });
+    }
     co_await _stateMachine->GoToStateAsync<EmptyState>();
     co_await ExitStateAsync(*_stateMachine);
 }

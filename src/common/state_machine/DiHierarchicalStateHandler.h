@@ -10,7 +10,8 @@ namespace clamber {
 
 // A state that holds a whole inner machine. Entering it moves the inner machine from EmptyState to the
 // subclass's first state; leaving it first returns the inner machine to EmptyState (so the inner state
-// closes what it opened), then lets the subclass clean up.
+// closes what it opened), then lets the subclass clean up. Leaving while an inner transition runs waits for
+// that transition to end first.
 //
 // Make one with Create<T>(resolver, …): the inner machine's states are registered right after construction,
 // before the container injects the handler itself, so RegisterStates may only create and register states.

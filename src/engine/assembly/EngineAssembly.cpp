@@ -60,7 +60,11 @@ AssembledEngine AssembleEngine(Engine& engine, const EngineOptions& options) {
         CanvasRenderer::Install(*assembled.render);
     }
     if (!options.catalogue.empty()) {
-        assembled.content = &engine.AddSystem(std::make_unique<ContentSystem>(Catalogue::LoadFile(options.catalogue)));
+        Catalogue catalogue = Catalogue::LoadFile(options.catalogue);
+        for (const std::string& more : options.moreCatalogues) {
+            catalogue.Add(Catalogue::LoadFile(more));
+        }
+        assembled.content = &engine.AddSystem(std::make_unique<ContentSystem>(std::move(catalogue)));
     }
     return assembled;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Window.h"
 
@@ -30,6 +31,8 @@ struct EngineOptions {
     bool audioDevice = false;
     // The catalogue.json the content system reads; empty: no content system.
     std::string catalogue;
+    // More catalogue files whose entries join the first one's (tests add their fixture levels this way).
+    std::vector<std::string> moreCatalogues;
     // Adds systems right after the physics world, so they see each physics step before anyone else (traces).
     std::function<void(Engine&)> afterPhysics;
 };

@@ -79,6 +79,19 @@ Catalogue Catalogue::LoadFile(const std::string& path) {
     return catalogue;
 }
 
+void Catalogue::Add(const Catalogue& other) {
+    for (const ResourceLocation& location : other._entries) {
+        if (_byAddress.count(location.address) != 0) {
+            throw LoadError((std::filesystem::path(other._root) / "catalogue.json").string(), location.address,
+                            "duplicate address \"" + location.address + "\": it is in " + _root + " too");
+        }
+    }
+    for (const ResourceLocation& location : other._entries) {
+        _byAddress[location.address] = _entries.size();
+        _entries.push_back(location);
+    }
+}
+
 const ResourceLocation* Catalogue::Find(std::string_view address) const {
     auto found = _byAddress.find(std::string(address));
     return found != _byAddress.end() ? &_entries[found->second] : nullptr;

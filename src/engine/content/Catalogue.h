@@ -24,6 +24,10 @@ public:
     // Throws LoadError for a broken catalogue: malformed JSON, a missing field, a duplicate address, a missing file.
     static Catalogue LoadFile(const std::string& path);
 
+    // Adds another catalogue's entries after ours (a test's fixture levels beside the game's assets); each keeps
+    // its own file. Throws LoadError naming `other`'s folder for an address both have, and then adds nothing.
+    void Add(const Catalogue& other);
+
     const ResourceLocation* Find(std::string_view address) const;
     // Every location carrying all of `keys` (as its address or a label), in catalogue order.
     std::vector<const ResourceLocation*> Locate(const std::vector<std::string>& keys) const;

@@ -14,6 +14,10 @@ engine::Task<IPopup*> PopupService::ShowPopupOfType(const std::type_info& type, 
         co_return _currentPopup;
     }
     IPopup* popup = co_await _popupsProvider->GetSceneOfType(type);
+    if (popup == nullptr) {
+        // A popup not built yet (the provider has logged it): nothing is shown and the current popup stays.
+        co_return _currentPopup;
+    }
     if (setup) {
         setup(*popup);
     }

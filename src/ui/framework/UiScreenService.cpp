@@ -15,6 +15,10 @@ engine::Task<> UiScreenService::ShowScreenOfType(const std::type_info& type, std
         co_return;
     }
     IUiScreen* screen = co_await _uiScreensProvider->GetSceneOfType(type);
+    if (screen == nullptr) {
+        // A screen not built yet (the provider has logged it): nothing is shown and the current screen stays.
+        co_return;
+    }
     if (setup) {
         setup(*screen);
     }

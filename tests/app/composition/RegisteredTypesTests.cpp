@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/composition/Application.h"
+#include "app/composition/CompositionTypes.h"
 #include "app/states/AppStateTypes.h"
 #include "content/ContentTypes.h"
 #include "engine/anim/AnimTypes.h"
@@ -98,6 +99,18 @@ const std::vector<LibraryFixtures>& Libraries() {
          {"tests/fixtures/screens/room.json", "tests/fixtures/types/scenes.json",
           "tests/fixtures/types/combined_installer.json"}},
         {"AppStates", RegisterAppStateTypes, {"tests/fixtures/types/test_app_flow.json"}},
+        {"Composition",
+         RegisterCompositionTypes,
+         {"tests/fixtures/types/composition/scopes.json", "tests/fixtures/types/composition/app_flow.json",
+          "tests/fixtures/types/composition/main_services.json", "tests/fixtures/types/composition/game_services.json",
+          "tests/fixtures/types/composition/ui_services.json",
+          "tests/fixtures/types/composition/popup_message_service.json", "tests/fixtures/types/composition/sfx.json",
+          "tests/fixtures/types/composition/special_scenes.json", "tests/fixtures/types/composition/advertisement.json",
+          "tests/fixtures/types/composition/daily_reward.json", "tests/fixtures/types/composition/crash_reporting.json",
+          "tests/fixtures/types/composition/loading_screen.json",
+          "tests/fixtures/types/composition/os_specific_features.json",
+          "tests/fixtures/types/composition/winter_level_notify.json",
+          "tests/fixtures/types/composition/achievements.json", "tests/fixtures/types/composition/popup.json"}},
         {"UiFramework",
          RegisterUiFrameworkTypes,
          {"tests/fixtures/types/ui_framework.json", "tests/fixtures/types/canvas_sort_order.json",

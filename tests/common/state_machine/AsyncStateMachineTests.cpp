@@ -10,8 +10,8 @@
 #include "common/state_machine/DiHierarchicalStateHandler.h"
 #include "engine/core/GameError.h"
 #include "engine/core/Log.h"
-#include "engine/di/ContainerBuilder.h"
 #include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tasks/TaskCompletionSource.h"
 
@@ -148,7 +148,8 @@ TEST_F(AsyncStateMachineTest, ARefusalDuringTheFirstTransitionNamesTheStateBeing
     menu->enterGate.emplace();
     auto first = machine.GoToStateAsync<Menu>();
     auto refused = machine.GoToStateAsync<Game>();
-    EXPECT_EQ(ErrorOf(refused), "Can't go to state Game because state machine is currently in tranzition to state Menu");
+    EXPECT_EQ(ErrorOf(refused),
+              "Can't go to state Game because state machine is currently in tranzition to state Menu");
     menu->enterGate->SetResult();
     Frame();
     EXPECT_TRUE(first.IsCompleted());
@@ -265,7 +266,9 @@ TEST_F(DiStateMachineTest, HierarchicalStateRestartsItsInnerMachineOnEveryEntry)
         << "leaving returns the inner machine to EmptyState through the inner state's exit";
 }
 
-TEST_F(DiStateMachineTest, LeavingAHierarchicalStateWhoseInnerMachineIsBusyFails) {
+// A request to leave while the inner machine is busy (a button pressed while its screen still shows) waits for
+// that inner transition, then leaves through EmptyState as always.
+TEST_F(DiStateMachineTest, LeavingAHierarchicalStateWhoseInnerMachineIsBusyWaitsForIt) {
     DiAsyncStateMachine machine(*container);
     auto outer = DiHierarchicalStateHandler::Create<Outer>(*container, journal);
     machine.RegisterState(outer);
@@ -274,16 +277,19 @@ TEST_F(DiStateMachineTest, LeavingAHierarchicalStateWhoseInnerMachineIsBusyFails
     outer->inner->exitGate.emplace();
     auto innerBusy = outer->InnerStateMachine().GoToStateAsync<Menu>();
     auto leaving = machine.GoToStateAsync<Game>();
-    ASSERT_TRUE(leaving.IsFaulted());
-    try {
-        leaving.Result();
-    } catch (const engine::GameError& error) {
-        EXPECT_STREQ(error.what(),
-                     "Can't go to state EmptyState because state machine is currently in tranzition to state Menu");
-    }
-    outer->inner->exitGate->SetResult();
     scheduler.Tick(1, 1);
+    EXPECT_FALSE(leaving.IsCompleted()) << "still waiting for the inner transition";
+    EXPECT_FALSE(outer->NowActive()) << "events stop counting as soon as the leaving starts";
+
+    outer->inner->exitGate->SetResult();
+    outer->inner->exitGate.reset();
     EXPECT_TRUE(innerBusy.IsCompleted());
+    scheduler.Tick(2, 2);
+    ASSERT_TRUE(leaving.IsCompleted());
+    leaving.Result();
+    EXPECT_EQ(outer->exits, 1);
+    EXPECT_EQ(journal, (Journal{"Menu.enter", "Menu.post", "Menu.exit", "Menu.enter", "Menu.post", "Menu.exit",
+                                "Game.enter", "Game.post"}));
 }
 
 }  // namespace

@@ -73,6 +73,36 @@ TEST_F(CatalogueTest, LocateReturnsEntriesCarryingEveryKeyInOrder) {
     EXPECT_TRUE(addresses({"Jungle", "Snow"}).empty());
 }
 
+// A second catalogue (a test's fixtures) joins the first: its files stay in its own folder, and an address both
+// have is refused before anything of it is added.
+TEST_F(CatalogueTest, AnotherCatalogueJoinsWithItsOwnFiles) {
+    Catalogue catalogue = Catalogue::LoadFile(Standard());
+    const std::filesystem::path more = folder / "more";
+    std::filesystem::create_directories(more);
+    std::ofstream(more / "slow.json") << R"({"type": "Speed", "value": 1})";
+    auto write = [&](const std::string& entries) {
+        std::ofstream(more / "catalogue.json") << "{\"entries\": [" << entries << "]}";
+        return Catalogue::LoadFile((more / "catalogue.json").string());
+    };
+    catalogue.Add(
+        write(R"({"address": "Snow/Level2", "labels": ["Snow", "Level"], "kind": "data", "file": "slow.json"})"));
+    ASSERT_NE(catalogue.Find("Snow/Level2"), nullptr);
+    EXPECT_EQ(catalogue.Find("Snow/Level2")->file, (more / "slow.json").string());
+    EXPECT_EQ(catalogue.Locate({"Snow", "Level"}).size(), 2u);
+
+    Catalogue clashing = write(R"({"address": "data/slow", "kind": "data", "file": "slow.json"},
+                                  {"address": "data/fast", "kind": "data", "file": "slow.json"})");
+    try {
+        catalogue.Add(clashing);
+        FAIL() << "an address of both catalogues is refused";
+    } catch (const LoadError& error) {
+        EXPECT_EQ(std::string(error.what()), (more / "catalogue.json").string() +
+                                                 ": data/fast: duplicate address \"data/fast\": it is in " +
+                                                 folder.string() + " too");
+    }
+    EXPECT_EQ(catalogue.Find("data/slow"), nullptr) << "nothing of a refused catalogue is added";
+}
+
 struct BrokenCatalogue {
     const char* name;
     const char* entries;

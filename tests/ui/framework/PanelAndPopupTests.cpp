@@ -99,6 +99,18 @@ TEST_F(PopupTest, ShowingAnotherPopupHidesAndReleasesTheFirst) {
     EXPECT_EQ(SceneCount(), 0u);
 }
 
+class INotBuiltPopup : public virtual IPopup {};
+
+TEST_F(PopupTest, APopupNotBuiltYetShowsNothingAndTheCurrentOneStays) {
+    provider->RegisterPopup<INotBuiltPopup>("");
+    IInfoPopup* info = Show<IInfoPopup>();
+    auto shown = service.ShowPopup<INotBuiltPopup>();
+    Finish(shown);
+    EXPECT_EQ(shown.Result(), nullptr);
+    EXPECT_EQ(service.currentPopup(), static_cast<IPopup*>(info));
+    EXPECT_EQ(SceneCount(), 1u);
+}
+
 TEST_F(PopupTest, NonUnloadablePopupKeepsItsSceneAndInstance) {
     provider->MakeNonUnloadable<IInfoPopup>();
     IInfoPopup* info = Show<IInfoPopup>();

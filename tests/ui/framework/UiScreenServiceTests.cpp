@@ -2,6 +2,7 @@
 
 #include "ScreenFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/framework/UiScreenService.h"
 #include "ui/framework/UiScreensProvider.h"
@@ -76,6 +77,23 @@ TEST_F(UiScreenServiceTest, HideCurrentScreenReleasesItAndCompletesAtOnceWithout
     IStartScreen* fresh = Show<IStartScreen>();
     ASSERT_NE(fresh, nullptr) << "the next request loads and initialises a fresh scene";
     EXPECT_TRUE(dynamic_cast<TestStartScreen*>(fresh)->OnScreen().Value());
+}
+
+class INotBuiltScreen : public virtual IUiScreen {};
+
+// A screen registered without a scene isn't built yet: asking for it says so, and the current screen stays.
+TEST_F(UiScreenServiceTest, AScreenNotBuiltYetShowsNothingAndSaysSo) {
+    provider->RegisterScreen<INotBuiltScreen>("");
+    IStartScreen* start = Show<IStartScreen>();
+    engine::LogCapture log;
+    bool setupCalled = false;
+    auto show = service.ShowScreen<INotBuiltScreen>([&](INotBuiltScreen&) { setupCalled = true; });
+    Finish(show);
+    show.Result();
+    EXPECT_FALSE(setupCalled);
+    EXPECT_EQ(service.currentScreen(), static_cast<IUiScreen*>(start));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "INotBuiltScreen is not built yet: no scene is set for it"));
+    EXPECT_EQ(SceneCount(), 1u);
 }
 
 TEST_F(UiScreenServiceTest, BaseScreenRefusesUseOutOfOrder) {

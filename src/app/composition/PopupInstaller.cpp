@@ -1,0 +1,7 @@
+#include "app/composition/PopupInstaller.h"
+
+namespace clamber {
+
+void PopupInstaller::Install(engine::ContainerBuilder&) {}
+
+}  // namespace clamber

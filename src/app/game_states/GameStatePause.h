@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "common/state_machine/DisposablesCache.h"
+#include "common/state_machine/IAsyncStateHandler.h"
+#include "engine/di/IDisposableService.h"
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Unit.h"
+
+namespace clamber {
+
+class IGameScenesProvider;
+class ISettingsService;
+class IUiScreenService;
+
+// The pause screen over a frozen, silent level. Leaving brings back the time and the sound as they were; the
+// pause screen stays until the next state's screen replaces it.
+class GameStatePause final : public IAsyncStateHandler, public engine::IDisposableService {
+public:
+    void Construct(std::shared_ptr<IUiScreenService> uiScreenService, std::shared_ptr<ISettingsService> settingsService,
+                   std::shared_ptr<IGameScenesProvider> gameScenesProvider);
+
+    engine::IObservable<engine::Unit>& OnRestart() { return _onRestart; }
+    engine::IObservable<engine::Unit>& OnContinue() { return _onContinue; }
+    engine::IObservable<engine::Unit>& OnBack() { return _onBack; }
+    engine::IObservable<engine::Unit>& OnCheckPoint() { return _onCheckPoint; }
+
+    engine::Task<> OnEnterAsync() override;
+    engine::Task<> OnPostEnterAsync() override { co_return; }
+    engine::Task<> OnExitAsync() override;
+
+    void Dispose() override { _disposablesCache.Dispose(); }
+
+private:
+    std::shared_ptr<IUiScreenService> _uiScreenService;
+    std::shared_ptr<ISettingsService> _settingsService;
+    std::shared_ptr<IGameScenesProvider> _gameScenesProvider;
+    engine::Subject<engine::Unit> _onRestart;
+    engine::Subject<engine::Unit> _onContinue;
+    engine::Subject<engine::Unit> _onBack;
+    engine::Subject<engine::Unit> _onCheckPoint;
+    DisposablesCache _disposablesCache;
+    bool _prevSoundState = false;
+};
+
+}  // namespace clamber

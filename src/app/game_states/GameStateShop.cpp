@@ -1,0 +1,34 @@
+#include "app/game_states/GameStateShop.h"
+
+#include "app/game_states/LoadedMainGameMode.h"
+#include "common/IGameScenesProvider.h"
+#include "engine/core/Time.h"
+#include "level/runtime/IMainGameMode.h"
+#include "ui/framework/IIngameShopScreen.h"
+#include "ui/framework/IUiScreenService.h"
+
+namespace clamber {
+
+void GameStateShop::Construct(std::shared_ptr<IUiScreenService> uiScreenService,
+                              std::shared_ptr<IGameScenesProvider> gameScenesProvider) {
+    _uiScreenService = std::move(uiScreenService);
+    _gameScenesProvider = std::move(gameScenesProvider);
+}
+
+engine::Task<> GameStateShop::OnEnterAsync() {
+    engine::Time::SetTimeScale(0);
+    co_await _uiScreenService->ShowScreen<IIngameShopScreen>(
+        [this](IIngameShopScreen& screen) {
+            screen.AttachEffects(LoadedMainGameMode(*_gameScenesProvider).PlayerEffects());
+            _disposablesCache.Add(screen.OnClose().Subscribe([this](const engine::Unit&) { _onBack.OnNext(); }));
+        },
+        false, false);
+}
+
+engine::Task<> GameStateShop::OnExitAsync() {
+    _disposablesCache.DisposeAll();
+    engine::Time::SetTimeScale(1);
+    co_return;
+}
+
+}  // namespace clamber

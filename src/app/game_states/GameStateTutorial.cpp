@@ -1,0 +1,53 @@
+#include "app/game_states/GameStateTutorial.h"
+
+#include "engine/content/ContentSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameError.h"
+#include "engine/core/Time.h"
+#include "meta/Tutorial.h"
+#include "meta/TutorialDatabase.h"
+#include "platform/ISettingsService.h"
+#include "ui/framework/IPopupService.h"
+#include "ui/framework/ITutorialPopup.h"
+
+namespace clamber {
+
+void GameStateTutorial::Construct(std::shared_ptr<IPopupService> popupService,
+                                  std::shared_ptr<TutorialDatabase> tutorialDatabase,
+                                  std::shared_ptr<ISettingsService> settingsService) {
+    _popupService = std::move(popupService);
+    _tutorialDatabase = std::move(tutorialDatabase);
+    _settingsService = std::move(settingsService);
+}
+
+GameStateTutorial& GameStateTutorial::SetTutorial(std::string tutorial) {
+    _targetTutorial = std::move(tutorial);
+    return *this;
+}
+
+engine::Task<> GameStateTutorial::OnEnterAsync() {
+    engine::Time::SetTimeScale(0);
+    _prevSoundState = _settingsService->SoundEnabled().Value();
+    _settingsService->SoundEnabled().SetValue(false);
+    auto* content = engine::Engine::Current().GetSystem<engine::ContentSystem>();
+    if (content == nullptr) {
+        throw engine::GameError("GameStateTutorial needs the content system to load tutorial " + _targetTutorial);
+    }
+    const std::string address = _tutorialDatabase->GetTutorialByTag(_targetTutorial).address;
+    _tutorialAsyncOperation = co_await content->LoadAssetAsync<Tutorial>(address);
+    // The setup captures nothing it owns: g++ 12 destroys a lambda written inside a co_await expression twice.
+    co_await _popupService->ShowPopup<ITutorialPopup>([this](ITutorialPopup& popup) {
+        popup.SetTutorial(_tutorialAsyncOperation.shared());
+        _disposablesCache.Add(popup.OnClosed().Subscribe([this](const engine::Unit&) { _onContinue.OnNext(); }));
+    });
+}
+
+engine::Task<> GameStateTutorial::OnExitAsync() {
+    _settingsService->SoundEnabled().SetValue(_prevSoundState);
+    _tutorialAsyncOperation.Release();
+    _disposablesCache.DisposeAll();
+    co_await _popupService->HideCurrentPopup();
+    engine::Time::SetTimeScale(1);
+}
+
+}  // namespace clamber
