@@ -60,18 +60,26 @@ def corner_close(layout_size=100):
     return close
 
 
-def opened_by_itself(roots, services=False, **preview):
-    """The scene's scope first, so that it is built before anything else wakes, and the preview that fills the
-    screen with sample values when the scene is opened by itself (a test-mode object: it sleeps in the game).
-    With `services`, the scope opened by itself gets the preview's stand-ins for the game's services."""
+def scope_of(root, popup, **fields):
+    """The scene's scope, first so that it is built before anything else wakes: it injects the screen (or popup)
+    and, opened by itself, shows it."""
+    if popup:
+        return Node("scope", [{"type": "PopupSceneInstaller", "_popupContainer": Ref(root), **fields}])
+    return Node("scope", [{"type": "UISceneInstaller", "_uiScreen": Ref(root), **fields}])
+
+
+def opened_by_itself(roots, popup=False, services=False, **preview):
+    """The scope, the screen, and the preview that fills the screen with sample values when the scene is opened by
+    itself (a test-mode object: it sleeps in the game). With `services`, the scope opened by itself gets the
+    preview's stand-ins for the game's services."""
     screen = roots[0]
     components = [{"type": "LevelScreenPreview", "_screen": Ref(screen)}]
     components[0].update(preview)
     sample = Node("preview", components, active=False)
-    scope = {"type": "SceneInstaller", "_testModeObjects": Ref(sample)}
+    fields = {"_testModeObjects": Ref(sample)}
     if services:
-        scope["_testModeInstallers"] = [asset(PREVIEW_SERVICES)]
-    return [Node("scope", [scope]), *roots, sample]
+        fields["_testModeInstallers"] = [asset(PREVIEW_SERVICES)]
+    return [scope_of(screen, popup, **fields), *roots, sample]
 
 
 def data_assets():
@@ -84,6 +92,8 @@ def data_assets():
                          "_backgroundSortingOrder": -1},
         "screen_fade": {"type": "FadeUIAnimation", "_showDuration": 0.25, "_hideDuration": 0.2, "_ease": "OutQuad"},
         "popup_fade": {"type": "FadeUIAnimation", "_showDuration": 0.2, "_hideDuration": 0.15, "_ease": "OutQuad"},
+        "preview_tutorials": {"type": "TutorialDatabase", "_tutorials": [
+            {"_tag": "preview", "_tutorial": asset("data/ui/level/preview_tutorial")}]},
         "preview_tutorial": {"type": "Tutorial", "_tutorialSteps": [
             {"_text": "tutorial_jump", "_image": asset("art/level/tutorial_hand")},
             {"_text": "tutorial_hold", "_image": asset("art/level/tutorial_hand")},
@@ -94,7 +104,8 @@ def data_assets():
             json.dump(content, out, indent=1)
             out.write("\n")
     with open(os.path.join(ASSETS, "data", PREVIEW_SERVICES + ".json"), "w") as out:
-        json.dump({"type": "PreviewServicesInstaller", "_coins": 320, "_roadmap": "Jungle"}, out)
+        json.dump({"type": "PreviewServicesInstaller", "_coins": 320, "_roadmap": "Jungle",
+                   "_tutorialDatabase": asset("data/ui/level/preview_tutorials")}, out)
         out.write("\n")
 
 
@@ -133,7 +144,7 @@ def main_game_mode_screen():
                    "_shopButton": Ref(shop, "Button"), "_timeContainer": Ref(time),
                    "_timeText": Ref(time.child("value"), "Text"), "_moneyDisplay": Ref(coins, "MoneyDisplayView"),
                    "_boostersUI": Ref(boosters, "BoostersUI")})
-    return [Node("scope", [{"type": "SceneInstaller"}]), root]
+    return [scope_of(root, False), root]
 
 
 # --- result, checkpoint and pause screens -----------------------------------------------------------------
@@ -356,7 +367,8 @@ def buy_booster_popup():
     popup.update({"_canvas": Ref(root, "Canvas"), "_animatedUIPanel": Ref(root, "AnimatedUIPanel"),
                   "_backgroundBackButton": Ref(panel.child("dim"), "Button"), "_backButton": Ref(close, "Button"),
                   "_boosterCard": Ref(offer, "BoosterCard")})
-    return opened_by_itself([root], _booster="Magnet", _price=150, _sprite=asset("art/ui/booster_magnet"))
+    return opened_by_itself([root], popup=True, _booster="Magnet", _price=150,
+                            _sprite=asset("art/ui/booster_magnet"))
 
 
 # --- tutorials and the new skin ----------------------------------------------------------------------------
@@ -378,7 +390,7 @@ def tutorial_popup():
     popup.update({"_canvas": Ref(root, "Canvas"), "_animatedUIPanel": Ref(root, "AnimatedUIPanel"),
                   "_tutorialImage": Ref(picture, "Image"), "_tutorialText": Ref(words, "Text"),
                   "_nextButton": Ref(proceed, "Button"), "_backgroundTouchArea": Ref(panel.child("dim"), "Button")})
-    return opened_by_itself([root], _tutorial=asset("data/ui/level/preview_tutorial"))
+    return opened_by_itself([root], popup=True, services=True)
 
 
 def new_skin_popup():
@@ -394,7 +406,7 @@ def new_skin_popup():
     root, _, _ = screen_root("new_skin", popup, [card], POPUP_FADE, POPUP_ORDERS, dim=0.55)
     popup.update({"_canvas": Ref(root, "Canvas"), "_animatedUIPanel": Ref(root, "AnimatedUIPanel"),
                   "_goToShopButton": Ref(go, "Button")})
-    return opened_by_itself([root])
+    return opened_by_itself([root], popup=True)
 
 
 def first_tutorial_screen():

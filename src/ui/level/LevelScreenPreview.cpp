@@ -3,17 +3,12 @@
 #include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldBinder.h"
-#include "engine/data/SceneInjection.h"
-#include "engine/di/IObjectResolver.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Image.h"
-#include "meta/Tutorial.h"
-#include "ui/framework/AnimatedUIPanel.h"
 #include "ui/level/BoosterTerms.h"
 #include "ui/level/BuyBoosterPopup.h"
 #include "ui/level/LoseScreen.h"
 #include "ui/level/PauseScreen.h"
-#include "ui/level/TutorialPopup.h"
 #include "ui/level/WinScreen.h"
 
 namespace clamber {
@@ -29,22 +24,15 @@ void LevelScreenPreview::Bind(engine::FieldBinder& binder) {
     binder.Field("_bonus", _bonus);
     binder.Field("_money", _money);
     binder.Field("_checkPoint", _checkPoint);
-    binder.Field("_tutorial", _tutorial);
     binder.Field("_booster", _booster);
     binder.Field("_price", _price);
     binder.Field("_sprite", _sprite);
 }
 
-void LevelScreenPreview::Construct(engine::IObjectResolver& resolver) {
+void LevelScreenPreview::Construct() {
     if (_screen == nullptr) {
         throw engine::GameError("LevelScreenPreview " + gameObject().name() + ": _screen must be set");
     }
-    // A screen the scene's scope injected already is left alone.
-    engine::InjectGameObject(resolver, *_screen);
-    Fill();
-}
-
-void LevelScreenPreview::Fill() {
     if (auto* win = _screen->GetComponent<IWinScreen>()) {
         win->SetStars(static_cast<StarsCount>(_stars))
             .SetLevel(_level)
@@ -65,26 +53,6 @@ void LevelScreenPreview::Fill() {
         engine::Localization& localization = engine::Localization::Current();
         offer->SetupPopup(_price, _sprite, localization.Translate(BoosterNameTerm(_booster)),
                           localization.Translate(BoosterDescriptionTerm(_booster)), [] { return true; });
-    }
-    if (auto* tutorial = _screen->GetComponent<ITutorialPopup>(); tutorial != nullptr && _tutorial != nullptr) {
-        tutorial->SetTutorial(_tutorial);
-    }
-}
-
-void LevelScreenPreview::Start() {
-    auto* panel = _screen->GetComponent<AnimatedUIPanel>();
-    if (panel != nullptr && !panel->initialized()) {
-        ShowScreen().Forget();
-    }
-}
-
-engine::Task<> LevelScreenPreview::ShowScreen() {
-    if (auto* screen = _screen->GetComponent<IUiScreen>()) {
-        co_await screen->InitializeAsync();
-        co_await screen->Show(false);
-    } else if (auto* popup = _screen->GetComponent<IPopup>()) {
-        co_await popup->InitializeAsync();
-        co_await popup->Show();
     }
 }
 

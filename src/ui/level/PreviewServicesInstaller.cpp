@@ -13,6 +13,7 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/tasks/Scheduler.h"
 #include "meta/IPaymentService.h"
+#include "meta/TutorialDatabase.h"
 #include "platform/IAdvertisementService.h"
 #include "ui/framework/IBuyBoosterPopup.h"
 #include "ui/framework/IPopupMessageService.h"
@@ -86,11 +87,15 @@ void PreviewServicesInstaller::Install(engine::ContainerBuilder& builder) {
     builder.RegisterInstance<IAdvertisementService>(std::make_shared<NoVideos>());
     builder.RegisterInstance<IGameScenesProvider>(std::make_shared<FixedRoadmap>(_roadmap));
     builder.RegisterInstance<IPopupMessageService>(std::make_shared<LoggedToasts>());
+    if (_tutorialDatabase != nullptr) {
+        builder.RegisterInstance<TutorialDatabase>(_tutorialDatabase);
+    }
 }
 
 void PreviewServicesInstaller::Bind(engine::FieldBinder& binder) {
     binder.Field("_coins", _coins);
     binder.Field("_roadmap", _roadmap);
+    binder.Field("_tutorialDatabase", _tutorialDatabase);
 }
 
 }  // namespace clamber

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "scenes/AScriptableInstaller.h"
@@ -9,7 +10,10 @@ namespace clamber {
 
 // What a level screen opened by itself needs of the game, for its scene's test-mode installers: a wallet that
 // keeps its coins in memory, videos that are never ready, the roadmap it pretends to be on, the booster offer
-// shown by a popup service of its own, and toasts written to the log.
+// shown by a popup service of its own, toasts written to the log, and the tutorials a tutorial popup opened by
+// itself shows the first of.
+class TutorialDatabase;
+
 class PreviewServicesInstaller : public AScriptableInstaller {
 public:
     void Install(engine::ContainerBuilder& builder) override;
@@ -18,6 +22,8 @@ public:
 private:
     int32_t _coins = 120;
     std::string _roadmap = "Jungle";
+    // None: no tutorials.
+    std::shared_ptr<TutorialDatabase> _tutorialDatabase;
 };
 
 }  // namespace clamber

@@ -62,7 +62,9 @@ void TutorialPopup::ShowStep(int32_t step) {
         return;
     }
     const Tutorial::TutorialStep& shown = _tutorial->TutorialSteps()[step];
+    // A step without a picture shows its text alone.
     _tutorialImage->SetSprite(shown.Image());
+    _tutorialImage->SetEnabled(shown.Image() != nullptr);
     _tutorialText->SetText(engine::Localization::Current().Translate(shown.Text()));
 }
 

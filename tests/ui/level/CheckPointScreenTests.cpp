@@ -12,12 +12,11 @@ const std::string kFrameOf = "checkpoint/panel/safe/frame/";
 
 class CheckPointScreenTest : public LevelUiTest {
 protected:
-    // Loaded, constructed with the fakes and shown on the given roadmap with the given balance.
+    // Loaded (its scope injects the fakes) and shown on the given roadmap with the given balance.
     CheckPointScreen& Shown(const std::string& roadmap, int32_t coins) {
-        CheckPointScreen& screen = Load<CheckPointScreen>("scenes/ui/checkpoint_screen");
         scenes->roadmap = roadmap;
         payment->SetCoins(coins);
-        screen.Construct(ads, payment, scenes);
+        CheckPointScreen& screen = Load<CheckPointScreen>("scenes/ui/checkpoint_screen");
         auto init = screen.InitializeAsync();
         Finish(init);
         auto show = screen.Show(true);
@@ -26,10 +25,6 @@ protected:
     }
     bool AdMarkShown() { return Find(kFrameOf + "save/ad").activeSelf(); }
     bool PriceShown() { return Find(kFrameOf + "save/price").activeSelf(); }
-
-    std::shared_ptr<FakeAdvertisementService> ads = std::make_shared<FakeAdvertisementService>();
-    std::shared_ptr<FakePaymentService> payment = std::make_shared<FakePaymentService>();
-    std::shared_ptr<FakeGameScenesProvider> scenes = std::make_shared<FakeGameScenesProvider>();
 };
 
 TEST_F(CheckPointScreenTest, ABalanceOfThePricePaysWithCoinsAndOneLessOffersAVideo) {

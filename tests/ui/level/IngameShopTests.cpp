@@ -19,16 +19,10 @@ const std::string kOffer = "offer/panel/safe/frame/";
 // The shop with its real booster offer popup, shown by a real popup service.
 class IngameShopTest : public LevelUiTest {
 protected:
-    IngameShopTest() {
-        popups->RegisterPopup<IBuyBoosterPopup>("scenes/popups/buy_booster_popup");
-        popupService->Construct(popups);
-    }
-
     IngameShopScreen& Shown(const std::string& roadmap, int32_t coins) {
-        IngameShopScreen& shop = Load<IngameShopScreen>("scenes/ui/ingame_shop_screen");
         scenes->roadmap = roadmap;
         payment->SetCoins(coins);
-        shop.Construct(ads, payment, popupService, messages, scenes);
+        IngameShopScreen& shop = Load<IngameShopScreen>("scenes/ui/ingame_shop_screen");
         auto init = shop.InitializeAsync();
         Finish(init);
         shop.AttachEffects(effects);
@@ -50,12 +44,6 @@ protected:
     IPopup* OfferShown() { return popupService->currentPopup(); }
     void SettlePopups() { engine.RunFrames(30, kFrame); }
 
-    std::shared_ptr<FakeAdvertisementService> ads = std::make_shared<FakeAdvertisementService>();
-    std::shared_ptr<FakePaymentService> payment = std::make_shared<FakePaymentService>();
-    std::shared_ptr<FakeGameScenesProvider> scenes = std::make_shared<FakeGameScenesProvider>();
-    std::shared_ptr<FakePopupMessageService> messages = std::make_shared<FakePopupMessageService>();
-    std::shared_ptr<PopupsProvider> popups = std::make_shared<PopupsProvider>(*content);
-    std::shared_ptr<PopupService> popupService = std::make_shared<PopupService>();
     CharacterEffects effects;
 };
 

@@ -49,11 +49,8 @@ protected:
     }
 
     template <class T>
-    T& Shown(const std::string& address, const std::function<void(T&)>& before = {}) {
+    T& Shown(const std::string& address) {
         T& screen = Load<T>(address);
-        if (before) {
-            before(screen);
-        }
         auto init = screen.InitializeAsync();
         Finish(init);
         if constexpr (std::is_base_of_v<ABaseScreen, T>) {
@@ -118,6 +115,8 @@ protected:
 
     // Loads and fills every level screen and popup, each in a scene of its own.
     void ShowEverything() {
+        payment->SetCoins(99999);
+        scenes->roadmap = "Snow";
         auto& hud = Shown<MainGameModeScreen>("scenes/ui/main_game_mode_screen");
         mode.coins.SetMaxCoins(888);
         mode.coins.ResetCoins(888);
@@ -142,12 +141,8 @@ protected:
         Shown<PauseScreen>("scenes/ui/pause_screen");
         Shown<FirstTutorialScreen>("scenes/ui/first_tutorial_screen");
         Shown<NewSkinPopup>("scenes/popups/new_skin_popup");
-        Shown<CheckPointScreen>("scenes/ui/checkpoint_screen",
-                                [&](CheckPointScreen& s) { s.Construct(ads, payment, snow); });
-        auto& shop = Shown<IngameShopScreen>("scenes/ui/ingame_shop_screen", [&](IngameShopScreen& s) {
-            s.Construct(ads, payment, std::make_shared<PopupService>(), messages, snow);
-        });
-        (void)shop;
+        Shown<CheckPointScreen>("scenes/ui/checkpoint_screen");
+        Shown<IngameShopScreen>("scenes/ui/ingame_shop_screen");
         auto& offer = Shown<BuyBoosterPopup>("scenes/popups/buy_booster_popup");
         engine::Localization& terms = engine::Localization::Current();
         offer.SetupPopup(8888, content->Load<engine::Image>("art/ui/booster_coin2x").shared(),
@@ -156,10 +151,6 @@ protected:
     }
 
     FakeMainGameMode mode;
-    std::shared_ptr<FakeAdvertisementService> ads = std::make_shared<FakeAdvertisementService>();
-    std::shared_ptr<FakePaymentService> payment = std::make_shared<FakePaymentService>(99999);
-    std::shared_ptr<FakeGameScenesProvider> snow = std::make_shared<FakeGameScenesProvider>("Snow");
-    std::shared_ptr<FakePopupMessageService> messages = std::make_shared<FakePopupMessageService>();
     TutorialPopup* tutorial = nullptr;
 };
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "LevelUiFakes.h"
+#include "app/composition/CompositionTypes.h"
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/content/ContentSystem.h"
@@ -14,8 +16,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
-#include "engine/di/ContainerTicker.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/di/ContainerTicker.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/Display.h"
 #include "engine/reactive/Disposable.h"
@@ -31,6 +33,9 @@
 #include "meta/MetaTypes.h"
 #include "scenes/SceneScopeParent.h"
 #include "scenes/SceneTypes.h"
+#include "ui/framework/IBuyBoosterPopup.h"
+#include "ui/framework/PopupService.h"
+#include "ui/framework/PopupsProvider.h"
 #include "ui/framework/UiFrameworkTypes.h"
 #include "ui/level/LevelUiTypes.h"
 
@@ -42,7 +47,8 @@ inline std::string SourcePath(const std::string& relative) {
 
 // A headless engine with the game's catalogue, terms and font, an event system to tap the screens' real buttons,
 // and helpers to load a screen scene and run its tasks on the virtual clock. Scenes load under a root scope, as
-// in the game: not as scenes opened by themselves.
+// in the game (not as scenes opened by themselves), whose services are the fakes below and a popup service that
+// shows the real booster offer.
 class LevelUiTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -55,6 +61,7 @@ protected:
         RegisterLevelUiTypes();
         RegisterMetaTypes();
         RegisterSceneTypes();
+        RegisterCompositionTypes();
         engine.AddSystem(std::make_unique<engine::ContainerTicker>());
         engine.AddSystem(std::make_unique<engine::Scheduler>());
         events = &engine.AddSystem(std::make_unique<engine::EventSystem>());
@@ -64,7 +71,16 @@ protected:
         engine::Localization::Current().LoadTerms(SourcePath("assets/localization/terms.csv"));
         engine::Text::SetDefaultFont(content->Load<engine::Font>("fonts/inter").shared());
         SetScreen({1920, 1080});
-        root = engine::ContainerBuilder().Build();
+        popups = std::make_shared<PopupsProvider>(*content);
+        popups->RegisterPopup<IBuyBoosterPopup>("scenes/popups/buy_booster_popup");
+        popupService->Construct(popups);
+        engine::ContainerBuilder builder;
+        builder.RegisterInstance<IAdvertisementService>(ads);
+        builder.RegisterInstance<IPaymentService>(payment);
+        builder.RegisterInstance<IGameScenesProvider>(scenes);
+        builder.RegisterInstance<IPopupMessageService>(messages);
+        builder.RegisterInstance<IPopupService>(popupService);
+        root = builder.Build();
         rootHandle = SceneScopeParent::Current().Set(*root);
     }
 
@@ -159,6 +175,12 @@ protected:
     glm::ivec2 screen{1920, 1080};
     std::vector<engine::SceneHandle> handles;
     std::vector<engine::Disposable> subscriptions;
+    std::shared_ptr<FakeAdvertisementService> ads = std::make_shared<FakeAdvertisementService>();
+    std::shared_ptr<FakePaymentService> payment = std::make_shared<FakePaymentService>();
+    std::shared_ptr<FakeGameScenesProvider> scenes = std::make_shared<FakeGameScenesProvider>();
+    std::shared_ptr<FakePopupMessageService> messages = std::make_shared<FakePopupMessageService>();
+    std::shared_ptr<PopupsProvider> popups;
+    std::shared_ptr<PopupService> popupService = std::make_shared<PopupService>();
     std::unique_ptr<engine::Container> root;
     uint64_t rootHandle = 0;
 };
