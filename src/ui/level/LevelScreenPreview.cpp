@@ -1,6 +1,7 @@
 #include "ui/level/LevelScreenPreview.h"
 
-#include "engine/core/GameError.h"
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldBinder.h"
 #include "engine/localization/Localization.h"
@@ -15,7 +16,13 @@ namespace clamber {
 
 void LevelScreenPreview::Bind(engine::FieldBinder& binder) {
     binder.Field("_screen", _screen);
-    binder.Field("_stars", _stars);
+    if (binder.BeginField("_stars")) {
+        engine::BindValue(binder, _stars);
+        if (binder.loading() && (_stars < 0 || _stars > 3)) {
+            binder.Fail("should be 0 to 3 stars, found " + std::to_string(_stars));
+        }
+        binder.EndField();
+    }
     binder.Field("_level", _level);
     binder.Field("_time", _time);
     binder.Field("_threeStarTime", _threeStarTime);
@@ -30,9 +37,6 @@ void LevelScreenPreview::Bind(engine::FieldBinder& binder) {
 }
 
 void LevelScreenPreview::Construct() {
-    if (_screen == nullptr) {
-        throw engine::GameError("LevelScreenPreview " + gameObject().name() + ": _screen must be set");
-    }
     if (auto* win = _screen->GetComponent<IWinScreen>()) {
         win->SetStars(static_cast<StarsCount>(_stars))
             .SetLevel(_level)

@@ -50,15 +50,21 @@ TEST_F(SmallViewsTest, TheMoneyWidgetFollowsTheBalanceForItsLifetime) {
     payment->IncreaseCurrency(ECurrencyType::Coins, 5);  // nobody listens any more
 }
 
-TEST_F(SmallViewsTest, AShopEntryOfABoosterWithoutANameIsRefused) {
-    const std::string file = SourcePath("tests/fixtures/ui_level/shop_selling_triple_jump.json");
-    try {
-        engine::LoadSceneFile(engine.scenes(), file, "shop_selling_triple_jump", content);
-        ADD_FAILURE() << "the scene loaded";
-    } catch (const engine::LoadError& error) {
-        EXPECT_EQ(error.what(), file +
-                                    ": shop: IngameShopScreen._shopEntries[1]._effectType: should be Magnet, Coin2X or "
-                                    "Shield: the shop sells only boosters with a name");
+TEST_F(SmallViewsTest, DesignerValuesTheScreensCantShowAreRefusedWithTheirPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"shop_selling_triple_jump",
+         "shop: IngameShopScreen._shopEntries[1]._effectType: should be Magnet, Coin2X or Shield: the shop sells only "
+         "boosters with a name"},
+        {"preview_with_five_stars", "preview: LevelScreenPreview._stars: should be 0 to 3 stars, found 5"},
+    };
+    for (const auto& [name, problem] : cases) {
+        const std::string file = SourcePath(std::string("tests/fixtures/ui_level/") + name + ".json");
+        try {
+            engine::LoadSceneFile(engine.scenes(), file, name, content);
+            ADD_FAILURE() << name << " loaded";
+        } catch (const engine::LoadError& error) {
+            EXPECT_EQ(error.what(), file + ": " + problem);
+        }
     }
 }
 
