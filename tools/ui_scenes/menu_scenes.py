@@ -50,7 +50,8 @@ def installers():
         "_roadmapSelectionScreen": "scenes/ui/roadmap_selection_screen", "_neutralScreen": "scenes/ui/neutral_screen",
         "_dailyRewardPopup": "scenes/popups/daily_reward_popup",
         "_winterLevelNotifyPopup": "scenes/popups/winter_levels_notify_popup"})
-    set_fields("installers/special_scenes.json", {"_customizationScene": "scenes/menu/customization_room"})
+    set_fields("installers/special_scenes.json", {"_customizationScene": "scenes/menu/customization_room",
+                                                  "_loadingScreenScene": "scenes/ui/loading_screen"})
     set_fields("installers/popup_message_service.json", {"_popupMessageView": "scenes/ui/toast"})
     set_fields("installers/advertisement.json", {"_neutralAgeScreenScene": "scenes/ui/neutral_screen"})
     names = ["test_app_flow", "main_services", "game_services", "ui_services", "popup_message_service", "sfx",
@@ -590,6 +591,37 @@ def winter_levels_notify_popup():
           [popup_root("WinterLevelsNotifyPopup", fields, [frame]), standalone()])
 
 
+def loading_screen():
+    """The loading screen: the sky with drifting clouds, the wordmark and "Loading…", over everything; while it is up
+    its input block takes every tap."""
+    data("data/ui/menu/loading_canvas", "data/ui/menu/loading_canvas.json",
+         {"type": "CanvasForegroundBackgroundSettings", "_foregroundSortingOrder": 40, "_backgroundSortingOrder": 0})
+    screen = {"type": "LoadingScreen", "_animatedUiPanel": ref("loading", "AnimatedUIPanel"),
+              "_inputBlock": ref("loading/input_block"), "_clouds": ref("loading/panel/clouds", "Image"),
+              "_speed": 0.04}
+    panel_driver = {"type": "AnimatedUIPanel", "_targetCanvas": ref("loading", "Canvas"),
+                    "_panel": ref("loading/panel", "RectTransform"),
+                    "_canvasSettings": asset("data/ui/menu/loading_canvas"),
+                    "_animation": asset("data/ui/menu/screen_fade")}
+    root = obj("loading", [{"type": "LoadingScreenSceneInstaller"}, {"type": "Canvas", "_sortingOrder": 40}, screen,
+                           panel_driver], [
+        obj("input_block", [stretch(), image(color="#FFFFFF00", raycast=True)]),
+        obj("panel", [stretch(), {"type": "CanvasGroup"}], [
+            obj("sky", [stretch(), image(color="#CFEAF5")]),
+            # Three tiles of the strip at its own aspect and a size the renderer draws safely; the middle one is the
+            # screen's, the others drift along at the same speed, so their meeting edges stay seamless.
+            obj("clouds_left", [rect((0.5, 0), pos=(-960, 0), size=(960, 240)), image("art/ui/loading_clouds"),
+                                {"type": "TextureScroll", "_speed": [0.04, 0], "_unscaledTime": True}]),
+            obj("clouds", [rect((0.5, 0), pos=(0, 0), size=(960, 240)), image("art/ui/loading_clouds")]),
+            obj("clouds_right", [rect((0.5, 0), pos=(960, 0), size=(960, 240)), image("art/ui/loading_clouds"),
+                                 {"type": "TextureScroll", "_speed": [0.04, 0], "_unscaledTime": True}]),
+            obj("safe", [stretch(safe=True)], [
+                obj("logo", [rect((0.2, 0.5), (0.8, 0.5), (0.5, 0.5), (0, 90), (0, 240)),
+                             image("art/ui/logo", preserve=True)]),
+                label("text", rect(pos=(0, -80), size=(600, 80)), "loading_text", 48, NAVY, best_fit=24)])])])
+    scene("scenes/ui/loading_screen", "scenes/ui/loading_screen.json", [root])
+
+
 def toast():
     """The message toast: above everything, near the top of the screen, grown from nothing by its view."""
     view = {"type": "PopupMessageView", "_panel": ref("toast/safe/panel", "RectTransform"),
@@ -635,6 +667,7 @@ def main():
     daily_reward_popup()
     winter_levels_notify_popup()
     toast()
+    loading_screen()
     update_catalogue()
 
 

@@ -48,7 +48,10 @@ void RoadmapPagesView::UpdateElementsOnPage(int32_t page) {
     for (int32_t index : SorterElementsOnPage::GetCardIndexesByPage(page, count, _countElementsOnPage)) {
         _allLevels[static_cast<size_t>(index)]->gameObject().SetActive(true);
     }
-    if (_pageText != nullptr) {
+    // A roadmap without levels has no page to name.
+    if (_pageText != nullptr && _allPagesCount == 0) {
+        _pageText->SetText("");
+    } else if (_pageText != nullptr) {
         _pageText->SetText(
             fmt::format(fmt::runtime(engine::Localization::Current().Translate("roadmap_page")), page, _allPagesCount));
     }

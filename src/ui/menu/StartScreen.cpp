@@ -64,6 +64,7 @@ engine::Task<> StartScreen::InitializeAsync() {
 }
 
 engine::Task<> StartScreen::Show(bool instantly) {
+    RequireInitialized();
     if (_chestDailyRewardView != nullptr) {
         _chestDailyRewardView->Init(_dailyRewardService);
     }

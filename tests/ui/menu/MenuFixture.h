@@ -44,6 +44,9 @@ protected:
 
     // The language and the time scale are global: a test must not leave them changed for the next.
     ~MenuTest() override {
+        if (_parent != 0) {
+            SceneScopeParent::Current().Release(_parent);
+        }
         engine::Localization::Current().SetCurrentLanguage("English");
         engine::Time::SetTimeScale(1);
     }
@@ -68,17 +71,23 @@ protected:
 
     template <class T, class LoadScene>
     T& Root(LoadScene load) {
-        if (scope == nullptr) {
-            scope = services.Build();
-        }
-        const uint64_t parent = SceneScopeParent::Current().Set(*scope);
+        Scope();
         engine::Scene* scene = load();
-        SceneScopeParent::Current().Release(parent);
         for (engine::GameObject* root : scene->rootObjects()) {
             engine::InjectGameObject(*scope, *root);
         }
         loaded = scene;
         return *SceneHelper::GetRoot<T>(*scene);
+    }
+
+    // The test's scope, built from `services` on first use. Every scene loaded from then on (also later, by the
+    // services themselves) builds its scope under it, as under the game's root scope.
+    engine::Container& Scope() {
+        if (scope == nullptr) {
+            scope = services.Build();
+            _parent = SceneScopeParent::Current().Set(*scope);
+        }
+        return *scope;
     }
 
     template <class Task>
@@ -135,6 +144,9 @@ protected:
     std::unique_ptr<engine::Container> scope;
     engine::Scene* loaded = nullptr;
     CallLog log;
+
+private:
+    uint64_t _parent = 0;
 };
 
 }  // namespace clamber::testing

@@ -18,26 +18,28 @@ namespace {
 TEST(MenuJourneyTest, AFirstRunTurnsTheAgeWheelAppliesAndWalksTheMenu) {
     TemporaryFolder folder;
     const std::string script = (folder.path() / "journey.input").string();
-    std::ofstream(script) << R"(# Drag the wheel down by about two and a half entries and let go: it snaps onto age 98.
-10 down 960 560
-11 move 960 620
-12 move 960 680
-13 move 960 740
-14 move 960 800
-30 up 960 800
-150 press apply
-# The menu opens with the winter notice, once: later. Then the settings and back, the shop and back.
-400 press later
-480 press settings
-560 press back
-640 press shop
-720 press back
-800 press levels
-880 press jungle
+    std::ofstream(script)
+        << R"(# Once the loading screen is gone, drag the wheel down by about two and a half entries and let go: it snaps
+# onto age 98.
+120 down 960 560
+121 move 960 620
+122 move 960 680
+123 move 960 740
+124 move 960 800
+140 up 960 800
+260 press apply
+# The menu opens with the winter notice, once: later. Then the settings and back, the shop and back, a roadmap.
+500 press later
+580 press settings
+660 press back
+740 press shop
+820 press back
+900 press levels
+980 press jungle
 )";
     CommandLine line;
     line.headless = true;
-    line.frames = 960;
+    line.frames = 1060;
     line.input = script;
     line.dataDir = (folder.path() / "data").string();
     engine::LogCapture log;

@@ -27,6 +27,7 @@
 #include "support/TemporaryFolder.h"
 #include "ui/framework/ABasePopup.h"
 #include "ui/framework/ABaseScreen.h"
+#include "ui/framework/ILoadingScreen.h"
 #include "ui/framework/IPopupMessageView.h"
 
 namespace clamber::testing {
@@ -350,6 +351,11 @@ TEST_P(MenuLayoutTest, EveryTextFitsItsBoxAndNoControlHidesOneInBothLanguages) {
     CheckScreen("age", "scenes/ui/neutral_screen");
     CheckPopup("daily_reward", "scenes/popups/daily_reward_popup");
     CheckPopup("winter_notice", "scenes/popups/winter_levels_notify_popup");
+    Check("loading", "scenes/ui/loading_screen", [&](engine::Scene& scene) {
+        auto* loading = SceneHelper::GetRoot<ILoadingScreen>(scene);
+        Finish(loading->InitializeAsync());
+        Finish(loading->Show());
+    });
     Check("toast", "scenes/ui/toast", [&](engine::Scene& scene) {
         auto* view = SceneHelper::GetRoot<IPopupMessageView>(scene);
         view->Show(EPopupMessageType::Red, engine::Localization::Current().Translate("not_enough_money")).Forget();

@@ -211,6 +211,7 @@ TEST_F(RoadmapScreenTest, ARoadmapWithoutLevelsShowsNoCardsAndNoWayOn) {
     EXPECT_TRUE(screen.allLevels().empty());
     EXPECT_FALSE(Get<engine::Button>("screen/panel/safe/pager/left").interactable());
     EXPECT_FALSE(Get<engine::Button>("screen/panel/safe/pager/right").interactable());
+    EXPECT_EQ(Get<engine::Text>("screen/panel/safe/pager/page").text(), "") << "no page to name";
 }
 
 }  // namespace

@@ -34,9 +34,7 @@ protected:
     }
 
     ShopScreen& OpenShop() {
-        if (scope == nullptr) {
-            scope = services.Build();
-        }
+        Scope();
         payment = scope->Resolve<IPaymentService>();
         unlocks = scope->Resolve<IContentUnlockManager>();
         skins = scope->Resolve<IPlayerSkinService>();
@@ -202,8 +200,7 @@ TEST_F(ShopScreenTest, LeavingWhilePreviewingReturnsToTheWornSkin) {
 
 TEST_F(ShopScreenTest, TheWornSkinStartsSelected) {
     ShopScreen& shop = [&]() -> ShopScreen& {
-        scope = services.Build();
-        scope->Resolve<IContentUnlockManager>()->Unlock("skin_tiger");
+        Scope().Resolve<IContentUnlockManager>()->Unlock("skin_tiger");
         scope->Resolve<IPlayerSkinService>()->SetSkin(database->GetSkin("skin_tiger").Skin());
         return OpenShop();
     }();
