@@ -51,6 +51,7 @@
 #include "player/movement/MovementTypes.h"
 #include "scenes/SceneTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
+#include "ui/level/LevelUiTypes.h"
 #include "ui/menu/MenuTypes.h"
 
 namespace clamber {
@@ -60,7 +61,7 @@ namespace {
 constexpr const char* kDefaultScene = "scenes/bootstrap";
 // A headless run without --frames stops after ten seconds of virtual time.
 constexpr int64_t kDefaultHeadlessFrames = 600;
-// Offscreen pictures (screenshots) are drawn at the UI's reference resolution.
+// Offscreen pictures (screenshots) are drawn at the UI's reference resolution unless --size says otherwise.
 constexpr glm::ivec2 kOffscreenSize{1920, 1080};
 
 // Ends a windowed run after a set number of frames (`--frames` with a window).
@@ -101,6 +102,20 @@ void CheckScreenshotFile(const std::string& file) {
     }
 }
 
+// Unknown languages are refused here rather than ignored, so a screenshot never shows the wrong one.
+void UseLanguage(const std::string& language) {
+    engine::Localization& localization = engine::Localization::Current();
+    const std::vector<std::string>& known = localization.languages();
+    if (std::find(known.begin(), known.end(), language) == known.end()) {
+        std::string names;
+        for (const std::string& name : known) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
+        throw engine::GameError("--language " + language + ": the terms have " + names);
+    }
+    localization.SetCurrentLanguage(language);
+}
+
 // The trace follows the first object of that name in any loaded scene, children included.
 void CheckTraceTarget(const std::string& name, const std::string& scene) {
     for (const auto& loaded : engine::Engine::Current().scenes().scenes()) {
@@ -139,6 +154,7 @@ void RegisterGameTypes() {
     RegisterPlayerTypes();
     RegisterLevelRuntimeTypes();
     RegisterUiFrameworkTypes();
+    RegisterLevelUiTypes();
     RegisterContentTypes();
     RegisterPlatformTypes();
     RegisterMenuTypes();
@@ -188,11 +204,7 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
         engine::LoadLayersFile(assets + "/layers.json");
         engine::Localization::Current().LoadTerms(assets + "/localization/terms.csv");
         if (!line.language.empty()) {
-            const std::vector<std::string>& languages = engine::Localization::Current().languages();
-            if (std::find(languages.begin(), languages.end(), line.language) == languages.end()) {
-                throw engine::GameError("--language " + line.language + ": the texts have no such language");
-            }
-            engine::Localization::Current().SetCurrentLanguage(line.language);
+            UseLanguage(line.language);
         }
 
         // Headless runs draw nothing unless a screenshot is wanted; then they draw offscreen.

@@ -8,19 +8,20 @@
 namespace clamber {
 namespace {
 
-// "1080x2340": two whole numbers of pixels from 1 to 8192.
+// "1080x2340": both sides whole numbers of pixels, from 1 to 8192.
 glm::ivec2 ParseSize(const std::string& text) {
-    const size_t cross = text.find('x');
-    glm::ivec2 size{0, 0};
-    bool valid = cross != std::string::npos;
-    for (int axis = 0; valid && axis < 2; ++axis) {
-        const char* begin = text.data() + (axis == 0 ? 0 : cross + 1);
-        const char* end = axis == 0 ? text.data() + cross : text.data() + text.size();
-        auto [stop, error] = std::from_chars(begin, end, size[axis]);
-        valid = begin != end && stop == end && error == std::errc() && size[axis] >= 1 && size[axis] <= 8192;
+    constexpr int kLargest = 8192;
+    glm::ivec2 size{0};
+    const char* end = text.data() + text.size();
+    auto [middle, widthError] = std::from_chars(text.data(), end, size.x);
+    bool valid = widthError == std::errc() && middle != end && *middle == 'x';
+    if (valid) {
+        auto [stop, heightError] = std::from_chars(middle + 1, end, size.y);
+        valid = heightError == std::errc() && stop == end;
     }
-    if (!valid) {
-        throw engine::GameError("--size needs a width and a height in pixels such as 1080x2340, not \"" + text + "\"");
+    if (!valid || size.x < 1 || size.y < 1 || size.x > kLargest || size.y > kLargest) {
+        throw engine::GameError(
+            "--size needs a width and a height in pixels such as 1080x2340 (1 to 8192 each), not \"" + text + "\"");
     }
     return size;
 }
@@ -29,9 +30,8 @@ glm::ivec2 ParseSize(const std::string& text) {
 
 const char* CommandLine::Usage() {
     return "usage: clamber [--scene ADDRESS|FILE.json] [--headless] [--frames N] [--screenshot FILE.png]\n"
-           "               [--data-dir DIR] [--seed N] [--input SCRIPT] [--record FILE] [--trace NAME]\n"
-           "               [--expect win|lose|portal] [--now YYYY-MM-DDTHH:MM:SS] [--size WxH]\n"
-           "               [--language NAME]\n";
+           "               [--size WxH] [--language NAME] [--data-dir DIR] [--seed N] [--input SCRIPT]\n"
+           "               [--record FILE] [--trace NAME] [--expect win|lose|portal] [--now YYYY-MM-DDTHH:MM:SS]\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -67,6 +67,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             line.frames = number(0);
         } else if (option == "--screenshot") {
             line.screenshot = value();
+        } else if (option == "--size") {
+            line.size = ParseSize(value());
+        } else if (option == "--language") {
+            line.language = value();
         } else if (option == "--data-dir") {
             line.dataDir = value();
         } else if (option == "--seed") {
@@ -93,10 +97,6 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
                                         "\"");
             }
             line.now = now;
-        } else if (option == "--size") {
-            line.size = ParseSize(value());
-        } else if (option == "--language") {
-            line.language = value();
         } else if (option == "--help" || option == "-h") {
             line.help = true;
         } else {

@@ -14,6 +14,7 @@
 #include "level/runtime/TestGameEntryPoint.h"
 #include "level/services/LevelServicesInstaller.h"
 #include "player/TouchPanel.h"
+#include "ui/framework/IUiScreenService.h"
 
 namespace clamber {
 
@@ -46,8 +47,10 @@ void GameSceneInstaller::TestModeInstall(engine::ContainerBuilder& builder) {
     if (engine::GameObject* objects = TestModeObjects()) {
         overlay = objects->GetComponentInChildren<StandaloneLevelOverlay>(true);
     }
-    builder.RegisterEntryPoint<TestGameEntryPoint>([context, overlay](engine::IObjectResolver&) {
-        return std::make_shared<TestGameEntryPoint>(*context, overlay);
+    // A test-mode installer that provides a screen service (installers/standalone_hud) swaps the overlay for
+    // the game's HUD.
+    builder.RegisterEntryPoint<TestGameEntryPoint>([context, overlay](engine::IObjectResolver& resolver) {
+        return std::make_shared<TestGameEntryPoint>(*context, overlay, resolver.TryResolve<IUiScreenService>());
     });
 }
 

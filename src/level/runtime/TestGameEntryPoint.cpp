@@ -4,17 +4,25 @@
 
 #include "common/IGameContext.h"
 #include "engine/core/GameError.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/ui/Canvas.h"
 #include "level/runtime/IMainGameMode.h"
+#include "level/runtime/IMainGameModeScreen.h"
 #include "level/runtime/StandaloneLevelOverlay.h"
 #include "level/services/ILevelCoinsService.h"
 #include "level/services/IPlayTimeService.h"
+#include "ui/framework/IUiScreenService.h"
 
 namespace clamber {
 
-TestGameEntryPoint::TestGameEntryPoint(IGameContext& context, StandaloneLevelOverlay* overlay)
-    : _context(context), _mode(dynamic_cast<IMainGameMode*>(&context)), _overlay(overlay) {
+TestGameEntryPoint::TestGameEntryPoint(IGameContext& context, StandaloneLevelOverlay* overlay,
+                                       std::shared_ptr<IUiScreenService> screens)
+    : _context(context),
+      _mode(dynamic_cast<IMainGameMode*>(&context)),
+      _overlay(overlay),
+      _screens(std::move(screens)) {
     if (_mode == nullptr) {
         throw engine::GameError("TestGameEntryPoint: the level context is no IMainGameMode");
     }
@@ -34,6 +42,28 @@ engine::Task<> TestGameEntryPoint::StartAsync(engine::CancellationToken cancella
             "[TestGameEntryPoint] Portal to segment {} (receiver {}): segments are loaded by the game's level flow",
             request.TargetSegment, request.TargetPortal);
     }));
+    if (_screens == nullptr) {
+        co_return;
+    }
+    // Held by this task: the show may end after the level's scope (and this entry point) went away.
+    std::shared_ptr<IUiScreenService> screens = _screens;
+    co_await screens->ShowScreen<IMainGameModeScreen>([this](IMainGameModeScreen& hud) { AttachHud(hud); });
+    if (cancellation.IsCancellationRequested()) {
+        co_return;
+    }
+    // The HUD shows what the overlay would, and takes the back key: the overlay's canvas goes out of sight, while
+    // the overlay keeps the outcome for whoever asks.
+    if (_overlay != nullptr) {
+        if (auto* canvas = _overlay->gameObject().GetComponent<engine::Canvas>()) {
+            canvas->SetEnabled(false);
+        }
+    }
+}
+
+// The HUD's back button restarts, as the back key does; the level has no shop here.
+void TestGameEntryPoint::AttachHud(IMainGameModeScreen& hud) {
+    _subscriptions.Add(hud.OnBack().Subscribe([this](const engine::Unit&) { Restart(); }));
+    hud.AttachGame(*_mode).SetTimerEnabled(true).SetShopEnabled(false);
 }
 
 void TestGameEntryPoint::OnWin() {

@@ -46,8 +46,8 @@ TEST(ApplicationTest, OptionsThatCantWorkFailBeforeTheFirstFrame) {
          "clamber: --record " + scratch + "/none/a.input: the folder \"" + scratch + "/none\" doesn't exist\n"},
         {"trace of nobody", headless([](CommandLine& l) { l.trace = "Nobody"; }),
          "clamber: --trace Nobody: no object of that name in scenes/dev/sample\n"},
-        {"language the texts lack", headless([](CommandLine& l) { l.language = "Klingon"; }),
-         "clamber: --language Klingon: the texts have no such language\n"},
+        {"unknown language", headless([](CommandLine& l) { l.language = "Klingon"; }),
+         "clamber: --language Klingon: the terms have English, Russian\n"},
     };
     for (const Case& c : cases) {
         std::ostringstream errors;
@@ -55,6 +55,28 @@ TEST(ApplicationTest, OptionsThatCantWorkFailBeforeTheFirstFrame) {
         EXPECT_EQ(errors.str(), c.message) << c.name;
         EXPECT_EQ(engine::Time::frameCount(), 0) << c.name << ": refused at once";
     }
+}
+
+// A portrait phone's picture: the screenshot takes the size asked for.
+TEST(ApplicationTest, AScreenshotHasTheSizeAskedFor) {
+    const std::string file = ::testing::TempDir() + "clamber_sized_screenshot.png";
+    CommandLine line;
+    line.headless = true;
+    line.frames = 2;
+    line.scene = "scenes/dev/sample";
+    line.screenshot = file;
+    line.size = glm::ivec2(108, 234);
+    std::ostringstream errors;
+    ASSERT_EQ(RunApplication(line, errors), 0) << errors.str();
+    // A PNG's header chunk holds the width and the height as big-endian 32-bit numbers from byte 16 on.
+    std::ifstream png(file, std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    auto at = [&](int offset) {
+        return (header[offset] << 24) | (header[offset + 1] << 16) | (header[offset + 2] << 8) | header[offset + 3];
+    };
+    EXPECT_EQ(at(16), 108);
+    EXPECT_EQ(at(20), 234);
 }
 
 TEST(ApplicationTest, ATraceOfAnObjectInTheSceneRuns) {

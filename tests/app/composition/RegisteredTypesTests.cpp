@@ -35,6 +35,7 @@
 #include "player/movement/MovementTypes.h"
 #include "scenes/SceneTypes.h"
 #include "ui/framework/UiFrameworkTypes.h"
+#include "ui/level/LevelUiTypes.h"
 #include "ui/menu/MenuTypes.h"
 
 namespace clamber {
@@ -116,6 +117,10 @@ const std::vector<LibraryFixtures>& Libraries() {
          {"tests/fixtures/types/ui_framework.json", "tests/fixtures/types/canvas_sort_order.json",
           "tests/fixtures/screens/canvas_orders.json", "tests/fixtures/screens/fade.json",
           "tests/fixtures/screens/scale.json"}},
+        {"LevelUi",
+         RegisterLevelUiTypes,
+         {"tests/fixtures/types/level_ui.json", "tests/fixtures/types/standalone_hud.json",
+          "tests/fixtures/types/preview_services.json"}},
         {"Content", RegisterContentTypes, {"tests/fixtures/types/content/level_redirections.json"}},
         {"Menu", RegisterMenuTypes, {"tests/fixtures/types/menu.json"}},
         {"Platform",

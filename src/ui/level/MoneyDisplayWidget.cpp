@@ -1,0 +1,26 @@
+#include "ui/level/MoneyDisplayWidget.h"
+
+#include "common/ECurrencyType.h"
+#include "engine/data/FieldBinder.h"
+#include "meta/IPaymentService.h"
+#include "ui/level/MoneyDisplayView.h"
+
+namespace clamber {
+
+void MoneyDisplayWidget::Bind(engine::FieldBinder& binder) {
+    binder.Field("_moneyDisplayView", _moneyDisplayView);
+}
+
+void MoneyDisplayWidget::Construct(std::shared_ptr<IPaymentService> paymentService) {
+    _paymentService = std::move(paymentService);
+    _balance.Dispose();
+    _balance = _paymentService->GetCurrency(ECurrencyType::Coins).Subscribe([this](const int32_t& coins) {
+        _moneyDisplayView->SetCoins(coins);
+    });
+}
+
+void MoneyDisplayWidget::OnDestroy() {
+    _balance.Dispose();
+}
+
+}  // namespace clamber
