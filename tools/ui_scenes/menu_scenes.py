@@ -95,37 +95,41 @@ def icon_entry(id, colour, icon, term_name, extra=None):
 
 
 def column(id, anchor_x, entries):
-    layout = {"type": "VerticalLayoutGroup", "_spacing": 64, "_childAlignment": "MiddleCenter"}
-    return obj(id, [rect((anchor_x, 0.5), pos=(48 if anchor_x == 0 else -48, -60), size=(160, 520)), layout],
+    """A side column of round buttons, their names under them; it fits a short landscape phone's 920 units."""
+    layout = {"type": "VerticalLayoutGroup", "_spacing": 52, "_childAlignment": "MiddleCenter"}
+    return obj(id, [rect((anchor_x, 0.5), pos=(48 if anchor_x == 0 else -48, -20), size=(160, 680)), layout],
                entries)
 
 
 # --- start screen --------------------------------------------------------------------------------------------
 
 def start_screen():
+    # The chest heads the left column, its state in a pill over its lower edge: "Open me!", or the time left.
+    def pill(id, sprite, children):
+        return obj(id, [rect((0.5, 0), pivot=(0.5, 1), pos=(0, 36), size=(236, 82)), image(sprite, sliced=30)],
+                   children)
+
     chest_open = obj("open", [stretch()], [
-        obj("rays", [rect(size=(300, 300)), image("art/ui/rays", preserve=True, color="#FFFFFFB0")]),
+        obj("rays", [rect(size=(210, 210)), image("art/ui/rays", preserve=True, color="#FFFFFFB0")]),
         obj("chest", [stretch(), image("art/ui/chest_open", preserve=True)]),
-        obj("ready", [rect((0.5, 0), pivot=(0.5, 1), pos=(0, -6), size=(260, 64)),
-                      image("art/ui/button_green", sliced=30)], [
-            label("label", stretch(16, 10, 16, 8), "start_chest_ready", 30, WHITE, best_fit=16)])])
+        pill("ready", "art/ui/button_green", [
+            label("label", stretch(14, 12, 14, 8), "start_chest_ready", 28, WHITE, best_fit=14)])], active=False)
     chest_closed = obj("closed", [stretch(), image("art/ui/chest_closed", preserve=True)], [
-        obj("timer_pill", [rect((0.5, 0), pivot=(0.5, 1), pos=(0, -6), size=(260, 96)),
-                           image("art/ui/hud_pill", sliced=30)], [
-            label("caption", band("top", 40, 10, 16, 16), "start_chest_next", 24, WHITE, best_fit=14),
-            obj("time", [band("bottom", 44, 8, 16, 16), text(36, WHITE, value="0:00")])])])
-    chest = obj("chest", [rect((0, 1), pos=(56, -28), size=(200, 172)), image(color="#FFFFFF00", raycast=True),
+        pill("timer_pill", "art/ui/hud_pill", [
+            label("caption", band("top", 28, 8, 14, 14), "start_chest_next", 20, WHITE, best_fit=12),
+            obj("time", [band("bottom", 40, 8, 14, 14), text(30, WHITE, value="0:00")])])])
+    chest = obj("chest", [rect(size=(128, 128)), image(color="#FFFFFF00", raycast=True),
                           {"type": "Button", "_pressedOffset": [0, -6], "_transition": "None"}],
                 [chest_open, chest_closed])
-    chest_view = {"type": "ChestDailyRewardView", "_chestOpen": ref("screen/panel/safe/chest/open"),
-                  "_chestClosed": ref("screen/panel/safe/chest/closed", "Image"),
-                  "_timer": ref("screen/panel/safe/chest/closed/timer_pill/time", "Text")}
+    chest_view = {"type": "ChestDailyRewardView", "_chestOpen": ref("screen/panel/safe/left/chest/open"),
+                  "_chestClosed": ref("screen/panel/safe/left/chest/closed", "Image"),
+                  "_timer": ref("screen/panel/safe/left/chest/closed/timer_pill/time", "Text")}
     chest["components"].append(chest_view)
 
     safe = obj("safe", [stretch(safe=True)], [
-        obj("logo", [rect((0.28, 1), (0.72, 1), (0.5, 1), (0, -24), (0, 220)), image("art/ui/logo", preserve=True)]),
-        chest,
+        obj("logo", [rect((0.25, 1), (0.75, 1), (0.5, 1), (0, -24), (0, 220)), image("art/ui/logo", preserve=True)]),
         column("left", 0, [
+            chest,
             icon_entry("settings", "blue", "icon_settings", "settings"),
             icon_entry("achievements", "purple", "icon_achievements", "start_achievements"),
             icon_entry("other_games", "purple", "icon_other_games", "start_other_games")]),
@@ -133,7 +137,7 @@ def start_screen():
             icon_entry("shop", "orange", "icon_shop", "start_shop"),
             icon_entry("levels", "blue", "icon_levels", "start_levels"),
             icon_entry("first_tutorial", "blue", "icon_question", "start_first_tutorial")]),
-        text_button("play", rect((0.5, 0), pos=(0, 48), size=(460, 150)), "orange", "play", 64),
+        text_button("play", rect((0.5, 0), pos=(0, 40), size=(460, 150)), "orange", "play", 64),
     ])
     fields = {
         "_startButton": ref("screen/panel/safe/play", "Button"),
@@ -143,8 +147,8 @@ def start_screen():
         "_shopButton": ref("screen/panel/safe/right/shop", "Button"),
         "_levelsButton": ref("screen/panel/safe/right/levels", "Button"),
         "_firstTutorialButton": ref("screen/panel/safe/right/first_tutorial", "Button"),
-        "_dailyRewardButton": ref("screen/panel/safe/chest", "Button"),
-        "_chestDailyRewardView": ref("screen/panel/safe/chest", "ChestDailyRewardView"),
+        "_dailyRewardButton": ref("screen/panel/safe/left/chest", "Button"),
+        "_chestDailyRewardView": ref("screen/panel/safe/left/chest", "ChestDailyRewardView"),
     }
     scene("scenes/ui/start_screen", "scenes/ui/start_screen.json",
           [screen_root("StartScreen", fields, [safe]), standalone()])
@@ -279,7 +283,7 @@ def level_card_template():
                    active=False)
 
     root = obj("level_card", [
-        rect(size=(180, 204)), image(color="#FFFFFF00", raycast=True),
+        rect(size=(180, 190)), image(color="#FFFFFF00", raycast=True),
         {"type": "Button", "_pressedOffset": [0, -6], "_transition": "None"},
         {"type": "LevelCardButton", "_button": ref("level_card", "Button"),
          "_levelText": ref("level_card/normal/number", "Text"), "_normal": ref("level_card/normal"),
@@ -292,11 +296,11 @@ def level_card_template():
 
 def roadmap_screen():
     level_card_template()
-    grid = obj("cards", [rect(pos=(0, 10), size=(612, 668)),
-                         {"type": "GridLayoutGroup", "_cellSize": [180, 204], "_spacing": [36, 28],
+    grid = obj("cards", [rect(pos=(0, 6), size=(612, 610)),
+                         {"type": "GridLayoutGroup", "_cellSize": [180, 190], "_spacing": [36, 20],
                           "_constraint": "FixedColumnCount", "_constraintCount": 3,
                           "_childAlignment": "UpperCenter"}])
-    pager = obj("pager", [rect((0.5, 0), pos=(0, 32), size=(620, 120))], [
+    pager = obj("pager", [rect((0.5, 0), pos=(0, 24), size=(620, 112))], [
         round_button("left", rect((0, 0.5), size=(112, 112)), "blue", "icon_chevron_left"),
         obj("page", [rect(size=(360, 60)), text(34, NAVY, best_fit=18)]),
         round_button("right", rect((1, 0.5), size=(112, 112)), "blue", "icon_chevron_right")])

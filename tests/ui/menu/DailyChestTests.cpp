@@ -48,9 +48,9 @@ TEST_F(DailyChestTest, TakingTheRewardClosesThePopupPaysAndClosesTheChestForADay
     engine::Scene* start = loaded;
     auto payment = Scope().Resolve<IPaymentService>();
     auto popups = std::dynamic_pointer_cast<PopupService>(Scope().Resolve<IPopupService>());
-    EXPECT_TRUE(start->FindByIdPath("screen/panel/safe/chest/open")->activeSelf()) << "a first run starts open";
+    EXPECT_TRUE(start->FindByIdPath("screen/panel/safe/left/chest/open")->activeSelf()) << "a first run starts open";
 
-    Click("screen/panel/safe/chest");
+    Click("screen/panel/safe/left/chest");
     for (int frame = 0; frame < 60 && popups->currentPopup() == nullptr; ++frame) {
         engine.RunFrame(kFrame);
     }
@@ -64,11 +64,12 @@ TEST_F(DailyChestTest, TakingTheRewardClosesThePopupPaysAndClosesTheChestForADay
     EXPECT_EQ(payment->GetCurrency(ECurrencyType::Coins).Value(), 50);
     EXPECT_EQ(popups->currentPopup(), nullptr) << "the popup was hidden";
     EXPECT_EQ(engine.scenes().scenes().size(), scenes - 1) << "and its scene released";
-    EXPECT_FALSE(start->FindByIdPath("screen/panel/safe/chest/open")->activeSelf());
-    EXPECT_TRUE(start->FindByIdPath("screen/panel/safe/chest/closed")->activeSelf());
-    EXPECT_EQ(
-        start->FindByIdPath("screen/panel/safe/chest/closed/timer_pill/time")->GetComponent<engine::Text>()->text(),
-        "24:00");
+    EXPECT_FALSE(start->FindByIdPath("screen/panel/safe/left/chest/open")->activeSelf());
+    EXPECT_TRUE(start->FindByIdPath("screen/panel/safe/left/chest/closed")->activeSelf());
+    EXPECT_EQ(start->FindByIdPath("screen/panel/safe/left/chest/closed/timer_pill/time")
+                  ->GetComponent<engine::Text>()
+                  ->text(),
+              "24:00");
 }
 
 }  // namespace

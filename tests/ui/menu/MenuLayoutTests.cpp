@@ -129,10 +129,10 @@ bool IsUnder(engine::GameObject& object, engine::GameObject& ancestor) {
     return false;
 }
 
-// Where a text shows on screen: its box, cut by the masks above it.
-engine::UiRect ShownBox(engine::Text& text) {
-    engine::UiRect box = text.rectTransform().WorldBounds();
-    for (engine::Transform* t = text.transform().parent(); t != nullptr; t = t->parent()) {
+// Where an element shows on screen: its box, cut by the masks above it.
+engine::UiRect ShownBox(engine::GameObject& object) {
+    engine::UiRect box = object.GetComponent<engine::RectTransform>()->WorldBounds();
+    for (engine::Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
         if (t->gameObject().GetComponent<engine::RectMask2D>() != nullptr) {
             box = Overlap(box, t->gameObject().GetComponent<engine::RectTransform>()->WorldBounds());
         }
@@ -149,7 +149,7 @@ std::vector<std::string> TextsOnControls(engine::Scene& scene) {
             if (text->text().empty() || !text->isActiveAndEnabled()) {
                 continue;
             }
-            const engine::UiRect shown = ShownBox(*text);
+            const engine::UiRect shown = ShownBox(text->gameObject());
             if (shown.size.x <= 0 || shown.size.y <= 0) {
                 continue;
             }
@@ -170,17 +170,37 @@ std::vector<std::string> TextsOnControls(engine::Scene& scene) {
     return problems;
 }
 
+// Every shown control reaching out of the display's safe area (under a notch, a rounded corner, a system bar).
+std::vector<std::string> ControlsOutsideTheSafeArea(engine::Scene& scene, const engine::UiRect& safe) {
+    std::vector<std::string> problems;
+    for (engine::GameObject* root : scene.rootObjects()) {
+        for (engine::Selectable* control : root->GetComponentsInChildren<engine::Selectable>()) {
+            const engine::UiRect shown = ShownBox(control->gameObject());
+            if (shown.size.x <= 0 || shown.size.y <= 0) {
+                continue;
+            }
+            const engine::UiRect inside = Overlap(shown, safe);
+            if (inside.size.x < shown.size.x - 1 || inside.size.y < shown.size.y - 1) {
+                problems.push_back(IdPath(control->gameObject()) + " reaches out of the safe area");
+            }
+        }
+    }
+    return problems;
+}
+
 struct Screen {
     glm::ivec2 size;
     const char* name;
+    // Window pixels that aren't safe for controls: left, top, right, bottom.
+    glm::vec4 insets{0.0f};
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) {
     *out << screen.name;
 }
 
-// Every screen and popup of the menu over the room, laid out for one screen size in both languages, filled the
-// way the game fills it. With CLAMBER_MENU_SHOTS set to a folder, each is also drawn there as
+// Every screen and popup of the menu over the room, laid out for one screen size (and safe area) in both
+// languages, filled the way the game fills it. With CLAMBER_MENU_SHOTS set to a folder, each is also drawn there as
 // <name>_<language>_<width>x<height>.png.
 class MenuLayoutTest : public ::testing::TestWithParam<Screen> {
 protected:
@@ -201,6 +221,7 @@ protected:
         _render = parts.render;
         _engine.input().SetScreenSize(screen.size);
         engine::Display::Current().SetSize(screen.size);
+        engine::Display::Current().SetInsets(screen.insets.x, screen.insets.y, screen.insets.z, screen.insets.w);
         auto font = engine::Font::LoadFile(assets + "fonts/Inter-SemiBold.otf");
         engine::Text::SetDefaultFont(font);
         if (_render != nullptr) {
@@ -211,6 +232,7 @@ protected:
         Register();
     }
     ~MenuLayoutTest() override {
+        engine::Display::Current().SetInsets(0, 0, 0, 0);
         engine::Text::SetDefaultFont(nullptr);
         engine::Localization::Current().SetCurrentLanguage("English");
     }
@@ -246,6 +268,12 @@ protected:
             engine::Canvas::ForceUpdateCanvases();
             std::vector<std::string> problems = Overflows(scene);
             for (std::string& problem : TextsOnControls(scene)) {
+                problems.push_back(std::move(problem));
+            }
+            const engine::PixelRect safe = engine::Display::Current().SafeArea();
+            const glm::vec2 size(GetParam().size);
+            for (std::string& problem : ControlsOutsideTheSafeArea(
+                     scene, {{safe.x, size.y - safe.y - safe.height}, {safe.width, safe.height}})) {
                 problems.push_back(std::move(problem));
             }
             for (const std::string& problem : problems) {
@@ -365,7 +393,9 @@ TEST_P(MenuLayoutTest, EveryTextFitsItsBoxAndNoControlHidesOneInBothLanguages) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutTest,
                          ::testing::Values(Screen{{1920, 1080}, "Landscape16x9"}, Screen{{1440, 1080}, "Landscape4x3"},
-                                           Screen{{1080, 2340}, "PortraitPhone"}),
+                                           Screen{{1080, 2340}, "PortraitPhone"},
+                                           Screen{{1080, 2340}, "PortraitPhoneWithNotch", {0, 132, 0, 96}},
+                                           Screen{{2340, 1080}, "LandscapePhoneWithNotch", {132, 0, 132, 64}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(StartScreenTest, EachButtonReportsItsOwnEvent) {
 TEST_F(StartScreenTest, TheChestOpensTheDailyRewardPopup) {
     Open<StartScreen>("scenes/ui/start_screen");
     log.clear();
-    Click("screen/panel/safe/chest");
+    Click("screen/panel/safe/left/chest");
     EXPECT_EQ(log, std::vector<std::string>{"daily: show popup"});
 }
 
@@ -102,9 +102,9 @@ TEST_F(StartScreenTest, TheWinterNoticeAsksForItsRoadmapThroughTheScreen) {
 TEST_F(StartScreenTest, TheChestFollowsTheDailyReward) {
     daily->available = true;
     Open<StartScreen>("scenes/ui/start_screen");
-    engine::GameObject& open = Find("screen/panel/safe/chest/open");
-    engine::GameObject& closed = Find("screen/panel/safe/chest/closed");
-    auto& timer = Get<engine::Text>("screen/panel/safe/chest/closed/timer_pill/time");
+    engine::GameObject& open = Find("screen/panel/safe/left/chest/open");
+    engine::GameObject& closed = Find("screen/panel/safe/left/chest/closed");
+    auto& timer = Get<engine::Text>("screen/panel/safe/left/chest/closed/timer_pill/time");
     EXPECT_TRUE(open.activeSelf());
     EXPECT_FALSE(closed.activeSelf());
 
