@@ -25,7 +25,12 @@ LevelSession::LevelSession(const std::string& catalogueFile) {
     AssetsFolder assets = FindAssetsFolder();
     engine::LoadLayersFile(assets.path + "/layers.json");
     engine::EngineOptions options;
-    options.catalogue = catalogueFile.empty() ? assets.path + "/catalogue.json" : catalogueFile;
+    if (catalogueFile.empty()) {
+        options.catalogue = assets.catalogue();
+        options.moreCatalogues = {assets.levelCatalogue()};
+    } else {
+        options.catalogue = catalogueFile;
+    }
     _parts = AssembleGame(_engine, options);
 }
 

@@ -221,7 +221,8 @@ int RunApplication(const CommandLine& line, std::ostream& errors, std::ostream& 
             options.recordHeader = RecordingHeader(line, scene, seed);
         }
         options.audioDevice = !offscreen;
-        options.catalogue = assets + "/catalogue.json";
+        options.catalogue = found.catalogue();
+        options.moreCatalogues = {found.levelCatalogue()};
         if (!line.trace.empty()) {
             // Traces go to stdout, one JSON line per step; the log stays on stderr.
             options.afterPhysics = [&](engine::Engine& traced) {

@@ -9,6 +9,11 @@ namespace clamber {
 struct AssetsFolder {
     std::string path;
     std::string origin;
+
+    // The game's content catalogue, and the roadmaps' levels kept in a catalogue of their own
+    // (levels/catalogue.json), so that tests can play the game's screens over fixture levels instead.
+    std::string catalogue() const { return path + "/catalogue.json"; }
+    std::string levelCatalogue() const { return path + "/levels/catalogue.json"; }
 };
 
 // An `assets` folder beside the executable is an installed copy and always wins; only a build with none beside it
