@@ -1,7 +1,7 @@
 # The two set-up commands of the README: `make play` and `make test`.
 JOBS ?= $(shell nproc)
-# The character lab until the screens exist; `make play ARGS=` boots the game itself.
-ARGS ?= --scene scenes/dev/character_lab
+# `make play` boots the game; `make play ARGS="--scene ADDRESS"` opens one scene by itself.
+ARGS ?=
 
 .PHONY: play test deps build-release build-asan bench fuzz format
 
