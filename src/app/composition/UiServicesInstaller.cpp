@@ -106,6 +106,8 @@ std::shared_ptr<IUiScreensProvider> UiServicesInstaller::CreateScreensProvider(c
 std::shared_ptr<IPopupsProvider> UiServicesInstaller::CreatePopupsProvider(const Scenes& scenes) {
     auto provider = std::make_shared<PopupsProvider>(GameContent("UiServicesInstaller"));
     provider->RegisterPopup<ITutorialPopup>(scenes._tutorialPopup.address);
+    // Tutorials come back often within a level; their popup stays loaded once it was first shown.
+    provider->MakeNonUnloadable<ITutorialPopup>();
     provider->RegisterPopup<INewSkinPopup>(scenes._newSkinPopup.address);
     provider->RegisterPopup<IBuyBoosterPopup>(scenes._buyBoosterPopup.address);
     provider->RegisterPopup<IDailyRewardPopup>(scenes._dailyRewardPopup.address);

@@ -50,11 +50,15 @@
 #include "platform/MediationAdvertisementService.h"
 #include "scenes/ISpecialSceneProvider.h"
 #include "ui/framework/ILoadingScreenService.h"
+#include "ui/framework/INewSkinPopup.h"
 #include "ui/framework/IPopupMessageService.h"
 #include "ui/framework/IPopupService.h"
 #include "ui/framework/IPopupsProvider.h"
+#include "ui/framework/ITutorialPopup.h"
 #include "ui/framework/IUiScreenService.h"
 #include "ui/framework/IUiScreensProvider.h"
+#include "ui/level/NewSkinPopup.h"
+#include "ui/level/TutorialPopup.h"
 
 namespace clamber {
 namespace {
@@ -108,6 +112,37 @@ TEST_F(RootScopeTest, TheBootstrapSceneBuildsEveryServiceOfTheRootScope) {
               24 * 60)
         << "the chest opens once a day";
     EXPECT_EQ(root.Resolve<IGameScenesProvider>()->GetLevelsCount("Jungle"), 0) << "no levels are built yet";
+}
+
+// The tutorial popup's scene stays loaded once loaded: released, the same popup comes back; other popups' scenes
+// go when released.
+TEST_F(RootScopeTest, TheTutorialPopupIsNeverUnloaded) {
+    engine::SceneHandle bootstrap = parts.content->LoadScene("scenes/bootstrap");
+    auto provider = bootstrap.scene()->FindObjectOfType<BootstrapInstaller>()->Scope().Resolve<IPopupsProvider>();
+    auto finish = [&](auto task) {
+        for (int frame = 0; frame < 120 && !task.IsCompleted(); ++frame) {
+            engine.RunFrame(1.0f / 60.0f);
+        }
+        EXPECT_TRUE(task.IsCompleted());
+        return task.Result();
+    };
+    auto loaded = [&]<class T>() {
+        for (const auto& scene : engine.scenes().scenes()) {
+            if (scene->FindObjectOfType<T>(true) != nullptr) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ITutorialPopup* tutorial = finish(provider->GetPopup<ITutorialPopup>());
+    ASSERT_NE(tutorial, nullptr);
+    finish(provider->ReleasePopup<ITutorialPopup>());
+    EXPECT_TRUE(loaded.template operator()<TutorialPopup>()) << "the tutorial popup's scene stays";
+    EXPECT_EQ(finish(provider->GetPopup<ITutorialPopup>()), tutorial);
+
+    ASSERT_NE(finish(provider->GetPopup<INewSkinPopup>()), nullptr);
+    finish(provider->ReleasePopup<INewSkinPopup>());
+    EXPECT_FALSE(loaded.template operator()<NewSkinPopup>()) << "the new-skin popup's scene goes";
 }
 
 // The chest's interval adds up the installer's minutes, hours and days (the root scope's test sees it reach the
