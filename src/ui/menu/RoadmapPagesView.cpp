@@ -41,6 +41,7 @@ void RoadmapPagesView::Init(std::vector<LevelCardButton*> cards) {
 }
 
 void RoadmapPagesView::UpdateElementsOnPage(int32_t page) {
+    _currentPage = page;
     for (LevelCardButton* card : _allLevels) {
         card->gameObject().SetActive(false);
     }

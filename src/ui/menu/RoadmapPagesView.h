@@ -15,8 +15,10 @@ namespace clamber {
 
 class LevelCardButton;
 
-// Pages through the roadmap's cards, `_countElementsOnPage` at a time, with two arrow buttons. The current page
-// is kept across Init calls; UpdateElementsOnPage shows a page without making it current.
+// Pages through the roadmap's cards, `_countElementsOnPage` at a time, with two arrow buttons. The page shown is
+// always the current one: the roadmap screen shows page 1 on every show, and the arrows and the page count go
+// by it (kept apart, a player who paged on and came back would see page 1 while the arrows worked from the old
+// page, skipping pages or refusing one).
 class RoadmapPagesView : public engine::Component {
 public:
     void Bind(engine::FieldBinder& binder) override;

@@ -206,6 +206,29 @@ TEST_F(RoadmapScreenTest, NineCardsToAPageWithArrowsSwitchedOffAtTheEnds) {
     EXPECT_TRUE(right.interactable());
 }
 
+// Every show opens on the first page, and the arrows and the page count go by the page shown: a player who paged
+// on and came back (or changed roadmap) pages on from page 1, never skips a page or is kept from one.
+TEST_F(RoadmapScreenTest, AShowAfterPagingStartsAgainFromTheFirstPage) {
+    levels->counts["Jungle"] = 20;
+    levels->counts["Snow"] = 9;
+    RoadmapScreen& screen = OpenRoadmap("Jungle");
+    auto& left = Get<engine::Button>("screen/panel/safe/pager/left");
+    auto& right = Get<engine::Button>("screen/panel/safe/pager/right");
+    right.Click();
+    right.Click();
+
+    Finish(screen.Show(true));
+    EXPECT_EQ(Get<RoadmapPagesView>("screen/panel/safe/pager").currentPage(), 1);
+    EXPECT_FALSE(left.interactable());
+    right.Click();
+    EXPECT_EQ(Get<engine::Text>("screen/panel/safe/pager/page").text(), "Page 2 of 3") << "page 2, not 4";
+
+    screen.SetRoadmap("Snow");
+    Finish(screen.Show(true));
+    EXPECT_FALSE(left.interactable()) << "one page only";
+    EXPECT_FALSE(right.interactable());
+}
+
 TEST_F(RoadmapScreenTest, ARoadmapWithoutLevelsShowsNoCardsAndNoWayOn) {
     RoadmapScreen& screen = OpenRoadmap("Jungle");
     EXPECT_TRUE(screen.allLevels().empty());
