@@ -5,7 +5,7 @@ The scene files are what the game reads; this script is how they are made, so th
 the same pieces (buttons that sink when pressed, translated labels, panels of the UI kit). Change a layout here
 and run it again from the repository's root:
 
-    python3 tools/ui_scenes/menu_scenes.py
+    python3 tools/ui/menu_scenes.py
 """
 
 import json
