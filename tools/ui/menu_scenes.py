@@ -368,15 +368,18 @@ def shop_screen():
         text_button("put_on", action_rect, "green", "shop_put_on", 52, active=False),
         text_button("take_off", action_rect, "cream", "shop_take_off", 52, active=False)]
     coins = obj("coins", [rect((1, 1), pos=(-28, -34), size=(200, 92)), image("art/ui/hud_pill", sliced=30)], [
-        obj("text", [stretch(20, 10, 24, 10), text(44, WHITE, ("Right", "Middle"), value="0<sprite=0>", best_fit=22)])])
+        obj("text", [stretch(20, 10, 24, 10), text(44, WHITE, ("Right", "Middle"), value="0<sprite=0>", best_fit=22),
+                     {"type": "MoneyDisplayView", "_coinsText": ref("screen/panel/safe/coins/text", "Text"),
+                      "_postfix": "<sprite=0>"},
+                     {"type": "MoneyDisplayWidget",
+                      "_moneyDisplayView": ref("screen/panel/safe/coins/text", "MoneyDisplayView")}])])
     safe = obj("safe", [stretch(safe=True)], top_bar("shop_title") + [coins, strip] + actions)
     fields = {"_back": ref("screen/panel/safe/back", "Button"),
               "_container": ref("screen/panel/safe/strip/viewport/content"),
               "_cardProduct": asset("templates/ui/shop_card"),
               "_buyButtonBuyState": ref("screen/panel/safe/buy", "Button"),
               "_buyButtonPutOnState": ref("screen/panel/safe/put_on", "Button"),
-              "_buyButtonPutOffState": ref("screen/panel/safe/take_off", "Button"),
-              "_coinsText": ref("screen/panel/safe/coins/text", "Text")}
+              "_buyButtonPutOffState": ref("screen/panel/safe/take_off", "Button")}
     scene("scenes/ui/shop_screen", "scenes/ui/shop_screen.json",
           [screen_root("ShopScreen", fields, [safe]), standalone()])
 
