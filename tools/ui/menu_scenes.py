@@ -630,11 +630,18 @@ def loading_screen():
 
 
 def toast():
-    """The message toast: above everything, near the top of the screen, grown from nothing by its view."""
+    """The message toast: above everything, near the top of the screen, grown from nothing by its view, on the
+    kit's toast panel of its message type (red for refusals)."""
     view = {"type": "PopupMessageView", "_panel": ref("toast/safe/panel", "RectTransform"),
             "_text": ref("toast/safe/panel/text", "Text"), "_background": ref("toast/safe/panel", "Image"),
+            "_greyBackground": asset("art/ui/toast_grey"), "_redBackground": asset("art/ui/toast_red"),
+            "_blueBackground": asset("art/ui/toast_info"), "_greenBackground": asset("art/ui/toast_green"),
             "_showTime": 0.25, "_displayTime": 1.5, "_hideTime": 0.25}
-    root = obj("toast", [{"type": "Canvas", "_sortingOrder": 30}, view], [
+    # Opened by itself, the scene shows a refusal, then an ordinary notice.
+    preview = {"type": "PopupMessagePreview", "_view": ref("toast", "PopupMessageView"),
+               "_messages": [{"_type": "Red", "_term": "not_enough_money"},
+                             {"_type": "Green", "_term": "toast_checkpoint_saved"}]}
+    root = obj("toast", [{"type": "Canvas", "_sortingOrder": 30}, view, preview], [
         obj("safe", [stretch(safe=True)], [
             obj("panel", [rect((0.5, 1), pos=(0, -150), size=(760, 110)), image("art/ui/toast_info", sliced=36)], [
                 obj("text", [stretch(36, 14, 36, 18), text(36, WHITE, value="", best_fit=18)])])])])

@@ -15,6 +15,7 @@
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/MoneyDisplayView.h"
 #include "ui/framework/MoneyDisplayWidget.h"
+#include "ui/framework/PopupMessagePreview.h"
 #include "ui/framework/PopupMessageView.h"
 #include "ui/framework/RewardDisplayView.h"
 #include "ui/framework/ScaleUIAnimation.h"
@@ -29,6 +30,7 @@ void RegisterUiFrameworkTypes() {
     registry.RegisterComponent<AnimatedUIPanel>();
     registry.RegisterComponent<LoadingScreen>();
     registry.RegisterComponent<PopupMessageView>();
+    registry.RegisterComponent<PopupMessagePreview>();
     registry.RegisterComponent<MoneyDisplayView>().NeedsField("_coinsText");
     registry.RegisterComponent<MoneyDisplayWidget>().NeedsField("_moneyDisplayView");
     registry.RegisterComponent<RewardDisplayView>().NeedsField("_moneyText");
