@@ -266,11 +266,14 @@ def roadmap_selection_screen():
 # --- roadmap -------------------------------------------------------------------------------------------------
 
 def level_card_template():
-    """A level's card: the open card with its number and empty star slots, the money card over it once such a
-    level is done, the locked card, and one of three star rows."""
+    """A level's card: the open card with its number and empty star slots, the orange-framed card of the level to
+    play next over it (pulsing about its centre), the money card over it once such a level is done, the locked
+    card, and one of three star rows."""
     card_rect = rect((0.5, 1), size=(160, 176))
     normal = obj("normal", [stretch()], [
         obj("card", [card_rect, image("art/ui/level_card", preserve=True)]),
+        obj("next", [rect((0.5, 1), pivot=(0.5, 0.5), pos=(0, -88), size=(160, 176)),
+                     image("art/ui/level_card_current", preserve=True)], active=False),
         obj("bonus", [card_rect, image("art/ui/level_card_money", preserve=True)], [
             obj("check", [rect((1, 1), pivot=(0.5, 0.5), pos=(-10, -10), size=(64, 64)),
                           image("art/ui/badge_check", preserve=True)])], active=False),
@@ -289,7 +292,7 @@ def level_card_template():
          "_levelText": ref("level_card/normal/number", "Text"), "_normal": ref("level_card/normal"),
          "_locked": ref("level_card/locked"), "_bonusCompleted": ref("level_card/normal/bonus"),
          "_oneStar": ref("level_card/one_star"), "_twoStars": ref("level_card/two_stars"),
-         "_threeStars": ref("level_card/three_stars")}],
+         "_threeStars": ref("level_card/three_stars"), "_next": ref("level_card/normal/next")}],
         [normal, locked, stars("one_star", 1), stars("two_stars", 2), stars("three_stars", 3)])
     template("templates/ui/level_card", "data/templates/ui/level_card.json", root)
 
