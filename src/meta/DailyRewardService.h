@@ -5,11 +5,11 @@
 #include <optional>
 #include <string_view>
 
+#include "common/IPaymentService.h"
 #include "engine/reactive/Subject.h"
 #include "meta/BinarySerializer.h"
 #include "meta/DailyRewardServiceSaveData.h"
 #include "meta/IDailyRewardService.h"
-#include "meta/IPaymentService.h"
 #include "ui/framework/IPopupService.h"
 
 namespace clamber {

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string_view>
 
+#include "common/IPaymentService.h"
 #include "engine/di/IDisposableService.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "meta/BinarySerializer.h"
-#include "meta/IPaymentService.h"
 #include "meta/PaymentServiceData.h"
 
 namespace clamber {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/IPaymentService.h"
 #include "meta/IContentUnlockManager.h"
-#include "meta/IPaymentService.h"
 #include "meta/IPlayerSkinService.h"
 #include "meta/SkinShopDatabase.h"
 

@@ -14,8 +14,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from ui_scene import (COIN, NAVY, WHITE, Node, Ref, asset, button, frame, image, label, localized, rect,  # noqa: E402
-                      ribbon, round_button, save, save_template, screen_root, stretch, text, text_button)
+from ui_scene import (COIN, NAVY, WHITE, Node, Ref, asset, frame, image, rect, ribbon, stretch,  # noqa: E402
+                      write_scene, write_template)
+from ui_scene import button_component as button  # noqa: E402
+from ui_scene import level_label as label  # noqa: E402
+from ui_scene import level_round_button as round_button  # noqa: E402
+from ui_scene import level_screen_root as screen_root  # noqa: E402
+from ui_scene import level_text as text  # noqa: E402
+from ui_scene import level_text_button as text_button  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ASSETS = os.path.join(ROOT, "assets")
@@ -440,11 +446,9 @@ SCENES = {
 
 def main():
     data_assets()
-    save_template(os.path.join(ASSETS, CARD_TEMPLATE + ".json"), booster_card_template())
+    write_template(os.path.join("assets", CARD_TEMPLATE + ".json"), booster_card_template())
     for name, build in SCENES.items():
-        path = os.path.join(ASSETS, "scenes", name + ".json")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        save(path, build())
+        write_scene(os.path.join("assets", "scenes", name + ".json"), build())
 
 
 if __name__ == "__main__":

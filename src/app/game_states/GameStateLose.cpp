@@ -14,21 +14,19 @@ void GameStateLose::Construct(std::shared_ptr<IUiScreenService> uiScreenService,
     _gameScenesProvider = std::move(gameScenesProvider);
 }
 
-engine::Task<> GameStateLose::OnEnterAsync() {
+engine::Task<> GameStateLose::ShowAsync() {
     co_await _uiScreenService->ShowScreen<ILoseScreen>(
         [this](ILoseScreen& screen) {
             using State = IMainGameMode::ECheckPointState;
             State state = LoadedMainGameMode(*_gameScenesProvider).CheckPointState().Value();
             screen.SetCheckPointState(state == State::Available || state == State::Confirmed);
-            _disposablesCache.Add(screen.OnRestart().Subscribe([this](const engine::Unit&) { _onRestart.OnNext(); }));
-            _disposablesCache.Add(
-                screen.OnCheckPoint().Subscribe([this](const engine::Unit&) { _onCheckPoint.OnNext(); }));
+            Forward(screen.OnRestart(), _onRestart);
+            Forward(screen.OnCheckPoint(), _onCheckPoint);
         },
         false, false);
 }
 
-engine::Task<> GameStateLose::OnExitAsync() {
-    _disposablesCache.DisposeAll();
+engine::Task<> GameStateLose::LeaveAsync() {
     co_await _uiScreenService->HideCurrentScreen(false);
 }
 

@@ -2,11 +2,7 @@
 
 #include <memory>
 
-#include "common/state_machine/DisposablesCache.h"
-#include "common/state_machine/IAsyncStateHandler.h"
-#include "engine/di/IDisposableService.h"
-#include "engine/reactive/Subject.h"
-#include "engine/reactive/Unit.h"
+#include "app/game_states/AOverlayGameState.h"
 
 namespace clamber {
 
@@ -15,26 +11,24 @@ class IUiScreenService;
 
 // After a death: the lose screen, with its checkpoint button while the level has a checkpoint to go on from.
 // A loss stores nothing.
-class GameStateLose final : public IAsyncStateHandler, public engine::IDisposableService {
+class GameStateLose final : public AOverlayGameState {
 public:
+    GameStateLose() : AOverlayGameState(ELevelHold::Running) {}
+
     void Construct(std::shared_ptr<IUiScreenService> uiScreenService,
                    std::shared_ptr<IGameScenesProvider> gameScenesProvider);
 
     engine::IObservable<engine::Unit>& OnRestart() { return _onRestart; }
     engine::IObservable<engine::Unit>& OnCheckPoint() { return _onCheckPoint; }
 
-    engine::Task<> OnEnterAsync() override;
-    engine::Task<> OnPostEnterAsync() override { co_return; }
-    engine::Task<> OnExitAsync() override;
-
-    void Dispose() override { _disposablesCache.Dispose(); }
-
 private:
+    engine::Task<> ShowAsync() override;
+    engine::Task<> LeaveAsync() override;
+
     std::shared_ptr<IUiScreenService> _uiScreenService;
     std::shared_ptr<IGameScenesProvider> _gameScenesProvider;
     engine::Subject<engine::Unit> _onRestart;
     engine::Subject<engine::Unit> _onCheckPoint;
-    DisposablesCache _disposablesCache;
 };
 
 }  // namespace clamber

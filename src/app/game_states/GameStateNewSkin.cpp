@@ -1,6 +1,5 @@
 #include "app/game_states/GameStateNewSkin.h"
 
-#include "engine/core/Time.h"
 #include "ui/framework/INewSkinPopup.h"
 #include "ui/framework/IPopupService.h"
 
@@ -14,16 +13,12 @@ void GameStateNewSkin::Construct(std::shared_ptr<IUiScreenService> uiScreenServi
     _popupService = std::move(popupService);
 }
 
-engine::Task<> GameStateNewSkin::OnEnterAsync() {
-    engine::Time::SetTimeScale(0);
-    co_await _popupService->ShowPopup<INewSkinPopup>([this](INewSkinPopup& popup) {
-        _disposablesCache.Add(popup.OnClosed().Subscribe([this](const engine::Unit&) { _onGoToShop.OnNext(); }));
-    });
+engine::Task<> GameStateNewSkin::ShowAsync() {
+    co_await _popupService->ShowPopup<INewSkinPopup>(
+        [this](INewSkinPopup& popup) { Forward(popup.OnClosed(), _onGoToShop); });
 }
 
-engine::Task<> GameStateNewSkin::OnExitAsync() {
-    engine::Time::SetTimeScale(1);
-    _disposablesCache.DisposeAll();
+engine::Task<> GameStateNewSkin::LeaveAsync() {
     co_await _popupService->HideCurrentPopup();
 }
 

@@ -2,11 +2,7 @@
 
 #include <memory>
 
-#include "common/state_machine/DisposablesCache.h"
-#include "common/state_machine/IAsyncStateHandler.h"
-#include "engine/di/IDisposableService.h"
-#include "engine/reactive/Subject.h"
-#include "engine/reactive/Unit.h"
+#include "app/game_states/AOverlayGameState.h"
 
 namespace clamber {
 
@@ -16,8 +12,10 @@ class IUiScreenService;
 
 // The pause screen over a frozen, silent level. Leaving brings back the time and the sound as they were; the
 // pause screen stays until the next state's screen replaces it.
-class GameStatePause final : public IAsyncStateHandler, public engine::IDisposableService {
+class GameStatePause final : public AOverlayGameState {
 public:
+    GameStatePause() : AOverlayGameState(ELevelHold::FrozenAndSilent) {}
+
     void Construct(std::shared_ptr<IUiScreenService> uiScreenService, std::shared_ptr<ISettingsService> settingsService,
                    std::shared_ptr<IGameScenesProvider> gameScenesProvider);
 
@@ -26,22 +24,15 @@ public:
     engine::IObservable<engine::Unit>& OnBack() { return _onBack; }
     engine::IObservable<engine::Unit>& OnCheckPoint() { return _onCheckPoint; }
 
-    engine::Task<> OnEnterAsync() override;
-    engine::Task<> OnPostEnterAsync() override { co_return; }
-    engine::Task<> OnExitAsync() override;
-
-    void Dispose() override { _disposablesCache.Dispose(); }
-
 private:
+    engine::Task<> ShowAsync() override;
+
     std::shared_ptr<IUiScreenService> _uiScreenService;
-    std::shared_ptr<ISettingsService> _settingsService;
     std::shared_ptr<IGameScenesProvider> _gameScenesProvider;
     engine::Subject<engine::Unit> _onRestart;
     engine::Subject<engine::Unit> _onContinue;
     engine::Subject<engine::Unit> _onBack;
     engine::Subject<engine::Unit> _onCheckPoint;
-    DisposablesCache _disposablesCache;
-    bool _prevSoundState = false;
 };
 
 }  // namespace clamber

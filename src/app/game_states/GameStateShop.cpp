@@ -2,7 +2,6 @@
 
 #include "app/game_states/LoadedMainGameMode.h"
 #include "common/IGameScenesProvider.h"
-#include "engine/core/Time.h"
 #include "level/runtime/IMainGameMode.h"
 #include "ui/framework/IIngameShopScreen.h"
 #include "ui/framework/IUiScreenService.h"
@@ -15,20 +14,13 @@ void GameStateShop::Construct(std::shared_ptr<IUiScreenService> uiScreenService,
     _gameScenesProvider = std::move(gameScenesProvider);
 }
 
-engine::Task<> GameStateShop::OnEnterAsync() {
-    engine::Time::SetTimeScale(0);
+engine::Task<> GameStateShop::ShowAsync() {
     co_await _uiScreenService->ShowScreen<IIngameShopScreen>(
         [this](IIngameShopScreen& screen) {
             screen.AttachEffects(LoadedMainGameMode(*_gameScenesProvider).PlayerEffects());
-            _disposablesCache.Add(screen.OnClose().Subscribe([this](const engine::Unit&) { _onBack.OnNext(); }));
+            Forward(screen.OnClose(), _onBack);
         },
         false, false);
-}
-
-engine::Task<> GameStateShop::OnExitAsync() {
-    _disposablesCache.DisposeAll();
-    engine::Time::SetTimeScale(1);
-    co_return;
 }
 
 }  // namespace clamber

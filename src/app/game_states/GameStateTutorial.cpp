@@ -3,7 +3,6 @@
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
-#include "engine/core/Time.h"
 #include "meta/Tutorial.h"
 #include "meta/TutorialDatabase.h"
 #include "platform/ISettingsService.h"
@@ -25,10 +24,7 @@ GameStateTutorial& GameStateTutorial::SetTutorial(std::string tutorial) {
     return *this;
 }
 
-engine::Task<> GameStateTutorial::OnEnterAsync() {
-    engine::Time::SetTimeScale(0);
-    _prevSoundState = _settingsService->SoundEnabled().Value();
-    _settingsService->SoundEnabled().SetValue(false);
+engine::Task<> GameStateTutorial::ShowAsync() {
     auto* content = engine::Engine::Current().GetSystem<engine::ContentSystem>();
     if (content == nullptr) {
         throw engine::GameError("GameStateTutorial needs the content system to load tutorial " + _targetTutorial);
@@ -38,16 +34,13 @@ engine::Task<> GameStateTutorial::OnEnterAsync() {
     // The setup captures nothing it owns: g++ 12 destroys a lambda written inside a co_await expression twice.
     co_await _popupService->ShowPopup<ITutorialPopup>([this](ITutorialPopup& popup) {
         popup.SetTutorial(_tutorialAsyncOperation.shared());
-        _disposablesCache.Add(popup.OnClosed().Subscribe([this](const engine::Unit&) { _onContinue.OnNext(); }));
+        Forward(popup.OnClosed(), _onContinue);
     });
 }
 
-engine::Task<> GameStateTutorial::OnExitAsync() {
-    _settingsService->SoundEnabled().SetValue(_prevSoundState);
+engine::Task<> GameStateTutorial::LeaveAsync() {
     _tutorialAsyncOperation.Release();
-    _disposablesCache.DisposeAll();
     co_await _popupService->HideCurrentPopup();
-    engine::Time::SetTimeScale(1);
 }
 
 }  // namespace clamber

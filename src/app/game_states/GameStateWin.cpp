@@ -4,6 +4,7 @@
 
 #include "app/game_states/LoadedMainGameMode.h"
 #include "common/IGameScenesProvider.h"
+#include "common/IPaymentService.h"
 #include "common/IReward.h"
 #include "content/Roadmaps.h"
 #include "level/runtime/IMainGameMode.h"
@@ -12,7 +13,6 @@
 #include "meta/IAchievementsService.h"
 #include "meta/ILevelMetaDataService.h"
 #include "meta/ILevelsStatusService.h"
-#include "meta/IPaymentService.h"
 #include "meta/ITutorialCompletionService.h"
 #include "ui/framework/IUiScreenService.h"
 #include "ui/framework/IWinScreen.h"

@@ -25,8 +25,8 @@
 #include "meta/IWalkthroughService.h"
 #include "ui/framework/IShopScreen.h"
 // Complete service types of the game states: registering a state instantiates its injection.
+#include "common/IPaymentService.h"
 #include "meta/IAchievementsService.h"
-#include "meta/IPaymentService.h"
 #include "meta/ITutorialCompletionService.h"
 #include "meta/TutorialDatabase.h"
 #include "platform/IBackgroundMusicService.h"

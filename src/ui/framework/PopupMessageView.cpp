@@ -3,6 +3,7 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/Transform.h"
 #include "engine/data/FieldBinder.h"
+#include "engine/render/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -13,6 +14,10 @@ void PopupMessageView::Bind(engine::FieldBinder& binder) {
     binder.Field("_panel", _panel);
     binder.Field("_text", _text);
     binder.Field("_background", _background);
+    binder.Field("_greyBackground", _greyBackground);
+    binder.Field("_redBackground", _redBackground);
+    binder.Field("_blueBackground", _blueBackground);
+    binder.Field("_greenBackground", _greenBackground);
     binder.Field("_showTime", _showTime);
     binder.Field("_displayTime", _displayTime);
     binder.Field("_hideTime", _hideTime);
@@ -29,8 +34,11 @@ void PopupMessageView::OnDestroy() {
     }
 }
 
-engine::Task<> PopupMessageView::Show(EPopupMessageType, std::string message) {
+engine::Task<> PopupMessageView::Show(EPopupMessageType type, std::string message) {
     _text->SetText(std::move(message));
+    if (_background != nullptr && BackgroundOf(type) != nullptr) {
+        _background->SetSprite(BackgroundOf(type));
+    }
     Hide();
     auto sequence = engine::Tweens::Sequence();
     sequence->Append(engine::Tweens::Scale(_panel->transform(), 1.0f, _showTime))
@@ -39,6 +47,20 @@ engine::Task<> PopupMessageView::Show(EPopupMessageType, std::string message) {
     sequence->SetUpdate(true);
     _animation = sequence;
     co_await sequence->ToTask();
+}
+
+const std::shared_ptr<engine::Image>& PopupMessageView::BackgroundOf(EPopupMessageType type) const {
+    switch (type) {
+        case EPopupMessageType::Red:
+            return _redBackground;
+        case EPopupMessageType::Blue:
+            return _blueBackground;
+        case EPopupMessageType::Green:
+            return _greenBackground;
+        case EPopupMessageType::Grey:
+            break;
+    }
+    return _greyBackground;
 }
 
 void PopupMessageView::Hide() {

@@ -7,6 +7,7 @@
 #include "ui/framework/IPopupMessageView.h"
 
 namespace engine {
+class Image;
 class RectTransform;
 class Text;
 class UiImage;
@@ -14,7 +15,8 @@ class UiImage;
 
 namespace clamber {
 
-// A short notice that pops in, stays a moment and shrinks away, on unscaled time.
+// A short notice that pops in, stays a moment and shrinks away, on unscaled time. Its message type picks the
+// background picture: red for refusals, the kit's grey, blue and green for ordinary notices.
 class PopupMessageView : public engine::Component, public IPopupMessageView {
 public:
     void Bind(engine::FieldBinder& binder) override;
@@ -25,10 +27,16 @@ public:
     void Hide() override;
 
 private:
+    // The picture for a type; none keeps the background as it is.
+    const std::shared_ptr<engine::Image>& BackgroundOf(EPopupMessageType type) const;
+
     engine::RectTransform* _panel = nullptr;
     engine::Text* _text = nullptr;
-    // Kept for the designers; the message type doesn't change the toast's look.
     engine::UiImage* _background = nullptr;
+    std::shared_ptr<engine::Image> _greyBackground;
+    std::shared_ptr<engine::Image> _redBackground;
+    std::shared_ptr<engine::Image> _blueBackground;
+    std::shared_ptr<engine::Image> _greenBackground;
     // Seconds.
     float _showTime = 0.5f;
     float _displayTime = 1.5f;

@@ -13,9 +13,15 @@
 #include "ui/framework/FadeUIAnimation.h"
 #include "ui/framework/HueShiftMaterial.h"
 #include "ui/framework/LoadingScreen.h"
+#include "ui/framework/MoneyDisplayView.h"
+#include "ui/framework/MoneyDisplayWidget.h"
+#include "ui/framework/PopupMessagePreview.h"
 #include "ui/framework/PopupMessageView.h"
+#include "ui/framework/RewardDisplayView.h"
 #include "ui/framework/ScaleUIAnimation.h"
 #include "ui/framework/ScalingSpawnAnimation.h"
+// Complete service types: registering a component with a Construct instantiates its injection.
+#include "common/IPaymentService.h"
 
 namespace clamber {
 
@@ -24,6 +30,10 @@ void RegisterUiFrameworkTypes() {
     registry.RegisterComponent<AnimatedUIPanel>();
     registry.RegisterComponent<LoadingScreen>();
     registry.RegisterComponent<PopupMessageView>();
+    registry.RegisterComponent<PopupMessagePreview>();
+    registry.RegisterComponent<MoneyDisplayView>().NeedsField("_coinsText");
+    registry.RegisterComponent<MoneyDisplayWidget>().NeedsField("_moneyDisplayView");
+    registry.RegisterComponent<RewardDisplayView>().NeedsField("_moneyText");
     registry.RegisterComponent<ButtonAlphaTestSetup>();
     registry.RegisterComponent<CanvasSortOrderSetup>();
     registry.RegisterComponent<CanvasForegroundBackgroundController>();

@@ -3,12 +3,12 @@
 #include "common/AdvertisementStatus.h"
 #include "common/ECurrencyType.h"
 #include "common/IGameScenesProvider.h"
+#include "common/IPaymentService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/data/FieldBinder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "meta/IPaymentService.h"
 #include "platform/IAdvertisementService.h"
 
 namespace clamber {

@@ -12,19 +12,16 @@
 #include "ui/level/LevelScreenPreview.h"
 #include "ui/level/LoseScreen.h"
 #include "ui/level/MainGameModeScreen.h"
-#include "ui/level/MoneyDisplayView.h"
-#include "ui/level/MoneyDisplayWidget.h"
 #include "ui/level/NewSkinPopup.h"
 #include "ui/level/PauseScreen.h"
 #include "ui/level/PreviewServicesInstaller.h"
-#include "ui/level/RewardDisplayView.h"
 #include "ui/level/StandaloneHudInstaller.h"
 #include "ui/level/TutorialPopup.h"
 #include "ui/level/UIStarsAnimation.h"
 #include "ui/level/WinScreen.h"
 // Complete service types: registering a component with a Construct instantiates its injection.
 #include "common/IGameScenesProvider.h"
-#include "meta/IPaymentService.h"
+#include "common/IPaymentService.h"
 #include "platform/IAdvertisementService.h"
 #include "ui/framework/IPopupMessageService.h"
 #include "ui/framework/IPopupService.h"
@@ -33,9 +30,6 @@ namespace clamber {
 
 void RegisterLevelUiTypes() {
     engine::TypeRegistry& registry = engine::TypeRegistry::Current();
-    registry.RegisterComponent<MoneyDisplayView>().NeedsField("_coinsText");
-    registry.RegisterComponent<MoneyDisplayWidget>().NeedsField("_moneyDisplayView");
-    registry.RegisterComponent<RewardDisplayView>().NeedsField("_moneyText");
     registry.RegisterComponent<BoosterUIAnimation>().NeedsField("_image");
     registry.RegisterComponent<BoostersUI>()
         .NeedsField("_X2Coins")

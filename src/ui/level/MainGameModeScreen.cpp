@@ -11,8 +11,8 @@
 #include "level/runtime/IMainGameMode.h"
 #include "level/services/ILevelCoinsService.h"
 #include "level/services/IPlayTimeService.h"
+#include "ui/framework/MoneyDisplayView.h"
 #include "ui/level/BoostersUI.h"
-#include "ui/level/MoneyDisplayView.h"
 
 namespace clamber {
 namespace {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/IGameScenesProvider.h"
+#include "common/IPaymentService.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameError.h"
@@ -12,7 +13,6 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/tasks/Scheduler.h"
-#include "meta/IPaymentService.h"
 #include "meta/TutorialDatabase.h"
 #include "platform/IAdvertisementService.h"
 #include "ui/framework/IBuyBoosterPopup.h"

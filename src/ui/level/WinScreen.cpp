@@ -9,8 +9,8 @@
 #include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/RewardDisplayView.h"
 #include "ui/level/IAnimatedMoneyIndicator.h"
-#include "ui/level/RewardDisplayView.h"
 #include "ui/level/SecondsText.h"
 #include "ui/level/UIStarsAnimation.h"
 

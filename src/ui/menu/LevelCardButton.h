@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "common/StarsCount.h"
 #include "engine/core/Component.h"
@@ -11,12 +12,13 @@ namespace engine {
 class Button;
 class GameObject;
 class Text;
+class Tween;
 }  // namespace engine
 
 namespace clamber {
 
 // One level's card on the roadmap screen: its number, its stars and whether it is open, locked or a completed
-// money level.
+// money level; the open card of the level to play next also wears its pulsing mark.
 class LevelCardButton : public engine::Component {
 public:
     void Bind(engine::FieldBinder& binder) override;
@@ -29,11 +31,14 @@ public:
     void SetNormal();
     void SetLocked();
     void SetBonusCompleted();
+    // The open card of the next level to play: its mark shows and pulses gently.
+    void SetNext();
 
     engine::Button& button() const { return *_button; }
 
 private:
     static void SetActive(engine::GameObject* object, bool active);
+    void StopPulse();
 
     engine::Button* _button = nullptr;
     engine::Text* _levelText = nullptr;
@@ -43,6 +48,12 @@ private:
     engine::GameObject* _oneStar = nullptr;
     engine::GameObject* _twoStars = nullptr;
     engine::GameObject* _threeStars = nullptr;
+    // Optional: a card without it shows the next level like any open one.
+    engine::GameObject* _next = nullptr;
+    // The mark's scale at the top of a pulse, and the seconds from rest to there.
+    float _pulseScale = 1.06f;
+    float _pulseTime = 0.6f;
+    std::shared_ptr<engine::Tween> _pulse;
 };
 
 }  // namespace clamber

@@ -2,11 +2,11 @@
 
 #include "engine/data/TypeRegistry.h"
 // Registering a type with a Construct needs the complete types of its services.
+#include "common/IPaymentService.h"
 #include "meta/IAchievementsService.h"
 #include "meta/IContentUnlockManager.h"
 #include "meta/IDailyRewardService.h"
 #include "meta/ILevelsStatusService.h"
-#include "meta/IPaymentService.h"
 #include "meta/IPlayerSkinService.h"
 #include "meta/ITutorialCompletionService.h"
 #include "meta/IWinterLevelNotifyService.h"

@@ -68,6 +68,10 @@ engine::Task<> RoadmapScreen::Show(bool instantly) {
         _cardSubscriptions.Add(card.OnClicked().Subscribe(
             [this, level](const engine::Unit&) { _onLevelRequested.OnNext(LevelRequest(_roadmap, level)); }));
         locked = stars == StarsCount::Zero;
+        if (locked) {
+            // The first open level without stars is the one to play next; every later one is locked.
+            card.SetNext();
+        }
     }
     if (_roadmapTitle != nullptr) {
         std::string term = "roadmap_" + _roadmap;

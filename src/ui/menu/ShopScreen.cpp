@@ -1,14 +1,13 @@
 #include "ui/menu/ShopScreen.h"
 
+#include "common/IPaymentService.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldBinder.h"
 #include "engine/data/SceneTemplate.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "meta/IContentUnlockManager.h"
 #include "meta/ILevelsStatusService.h"
-#include "meta/IPaymentService.h"
 #include "meta/IPlayerSkinService.h"
 #include "meta/PlayerSkinService.h"
 #include "ui/framework/IPopupMessageService.h"
@@ -25,7 +24,6 @@ void ShopScreen::Bind(engine::FieldBinder& binder) {
     binder.Field("_buyButtonBuyState", _buyButtonBuyState);
     binder.Field("_buyButtonPutOnState", _buyButtonPutOnState);
     binder.Field("_buyButtonPutOffState", _buyButtonPutOffState);
-    binder.Field("_coinsText", _coinsText);
 }
 
 void ShopScreen::OnDestroy() {
@@ -51,11 +49,6 @@ engine::Task<> ShopScreen::InitializeAsync() {
     _subscriptions.Add(_back->OnClick().Subscribe([this](const engine::Unit&) { _onBack.OnNext(); }));
     for (engine::Button* action : {_buyButtonBuyState, _buyButtonPutOnState, _buyButtonPutOffState}) {
         _subscriptions.Add(action->OnClick().Subscribe([this](const engine::Unit&) { OnActionClicked(); }));
-    }
-    if (_coinsText != nullptr) {
-        _subscriptions.Add(_paymentService->GetCurrency(ECurrencyType::Coins).Subscribe([this](const int32_t& coins) {
-            _coinsText->SetText(std::to_string(coins) + "<sprite=0>");
-        }));
     }
     _wornSkinId = _playerSkinService->CurrentSkin().Value()->Id();
     const std::vector<SkinShopDatabase::Entry>& entries = _shopDatabase->GetAll();

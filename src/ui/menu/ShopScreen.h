@@ -15,7 +15,6 @@
 namespace engine {
 class Button;
 class SceneTemplate;
-class Text;
 class Transform;
 }  // namespace engine
 
@@ -69,7 +68,6 @@ private:
     engine::Button* _buyButtonPutOnState = nullptr;
     engine::Button* _buyButtonPutOffState = nullptr;
     // The coin balance; optional.
-    engine::Text* _coinsText = nullptr;
 
     std::shared_ptr<IPlayerSkinService> _playerSkinService;
     std::shared_ptr<SkinShopDatabase> _shopDatabase;

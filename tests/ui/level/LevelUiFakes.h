@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/IGameScenesProvider.h"
+#include "common/IPaymentService.h"
 #include "engine/core/GameError.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subject.h"
@@ -12,7 +13,6 @@
 #include "level/runtime/IMainGameMode.h"
 #include "level/services/LevelCoinsService.h"
 #include "level/services/PlayTimeService.h"
-#include "meta/IPaymentService.h"
 #include "platform/IAdvertisementService.h"
 #include "player/CharacterEffects.h"
 #include "ui/framework/IPopupMessageService.h"

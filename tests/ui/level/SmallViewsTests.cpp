@@ -5,8 +5,8 @@
 #include "LevelUiFixture.h"
 #include "engine/data/LoadError.h"
 #include "engine/data/SceneLoader.h"
-#include "ui/level/MoneyDisplayWidget.h"
-#include "ui/level/RewardDisplayView.h"
+#include "ui/framework/MoneyDisplayWidget.h"
+#include "ui/framework/RewardDisplayView.h"
 
 namespace clamber::testing {
 namespace {

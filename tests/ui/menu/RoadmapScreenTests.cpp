@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "ui/menu/LevelCardButton.h"
@@ -26,16 +27,19 @@ TEST_F(MenuTest, RoadmapSelectionNamesTheRoadmapOfEachButton) {
     EXPECT_EQ(heard, (std::vector<std::string>{"Jungle", "Snow", "back"}));
 }
 
-// What a card shows: open, locked or a completed money level, and its stars.
+// What a card shows: open, locked or a completed money level, its stars, and whether it is marked as the level to
+// play next.
 struct CardLook {
     bool open;
     bool bonus;
     int stars;
+    bool next = false;
     bool operator==(const CardLook&) const = default;
 };
 
 void PrintTo(const CardLook& look, std::ostream* out) {
-    *out << (look.open ? "open" : "locked") << (look.bonus ? " bonus" : "") << " " << look.stars << " stars";
+    *out << (look.open ? "open" : "locked") << (look.bonus ? " bonus" : "") << " " << look.stars << " stars"
+         << (look.next ? " next" : "");
 }
 
 class RoadmapScreenTest : public MenuTest {
@@ -84,7 +88,7 @@ protected:
                           : Shows(root, "two_stars") ? 2
                           : Shows(root, "one_star")  ? 1
                                                      : 0;
-        return {Shows(root, "normal") && !Shows(root, "locked"), Shows(root, "bonus"), stars};
+        return {Shows(root, "normal") && !Shows(root, "locked"), Shows(root, "bonus"), stars, Shows(root, "next")};
     }
 
     std::vector<CardLook> Looks(RoadmapScreen& screen) {
@@ -108,13 +112,13 @@ TEST_F(RoadmapScreenTest, ALevelOpensOnceTheOneBeforeHasAStar) {
         std::vector<CardLook> looks;
         std::vector<int32_t> playable;
     };
-    const CardLook open0{true, false, 0}, locked{false, false, 0}, bonus{true, true, 3};
+    const CardLook next{true, false, 0, true}, locked{false, false, 0}, bonus{true, true, 3};
     const Case cases[] = {
-        {"nothing rated", {}, false, {open0, locked, locked, locked}, {1}},
+        {"nothing rated", {}, false, {next, locked, locked, locked}, {1}},
         {"a gap locks what follows, stars or not",
          {S::Two, S::Zero, S::Three},
          false,
-         {{true, false, 2}, open0, locked, locked},
+         {{true, false, 2}, next, locked, locked},
          {1, 2}},
         {"all rated",
          {S::One, S::Two, S::Three, S::One},
@@ -124,12 +128,12 @@ TEST_F(RoadmapScreenTest, ALevelOpensOnceTheOneBeforeHasAStar) {
         {"a completed money level shows three stars, can't be replayed and opens the next",
          {S::One, S::One, S::Zero, S::Zero},
          true,
-         {{true, false, 1}, bonus, open0, locked},
+         {{true, false, 1}, bonus, next, locked},
          {1, 3}},
-        {"an unplayed money level is an ordinary open card",
+        {"an unplayed money level is an ordinary open card, marked when it is next",
          {S::One},
          true,
-         {{true, false, 1}, open0, locked, locked},
+         {{true, false, 1}, next, locked, locked},
          {1, 2}},
     };
     for (const Case& c : cases) {
@@ -140,6 +144,18 @@ TEST_F(RoadmapScreenTest, ALevelOpensOnceTheOneBeforeHasAStar) {
         EXPECT_EQ(Looks(screen), c.looks);
         EXPECT_EQ(PlayableLevels(screen), c.playable);
     }
+}
+
+TEST_F(RoadmapScreenTest, TheNextLevelsMarkPulsesUntilTheCardsAreBuiltAgain) {
+    levels->counts["Jungle"] = 3;
+    RoadmapScreen& screen = OpenRoadmap("Jungle");
+    engine::Transform& mark = *screen.allLevels().at(0)->gameObject().transform().Find("normal/next");
+    engine.RunFrames(18);
+    EXPECT_GT(mark.localScale().x, 1.0f) << "the mark swells";
+    EXPECT_LE(mark.localScale().x, 1.06f + 1e-4f) << "gently";
+    levels->ratings["Jungle"] = {S::One};
+    Finish(screen.Show(false));
+    EXPECT_EQ(Looks(screen).at(1), (CardLook{true, false, 0, true})) << "the mark moves on to level 2";
 }
 
 TEST_F(RoadmapScreenTest, ACardRequestsItsLevelOfTheRoadmapSet) {

@@ -139,9 +139,12 @@ TEST_F(ShopScreenTest, TappingAnUnownedSkinPreviewsItAndTappingAgainPutsItBack) 
 TEST_F(ShopScreenTest, BuyingWithExactlyThePriceSpendsItAllAndWearsTheSkin) {
     ShopScreen& shop = OpenShop();
     payment->IncreaseCurrency(ECurrencyType::Coins, 150);
+    const std::string& balance = Find("screen/panel/safe/coins/text").GetComponent<engine::Text>()->text();
+    EXPECT_EQ(balance, "150<sprite=0>");
     Tap(shop, "skin_mint");
     PressAction();
     EXPECT_EQ(payment->GetCurrency(ECurrencyType::Coins).Value(), 0);
+    EXPECT_EQ(balance, "0<sprite=0>") << "the balance follows the wallet";
     EXPECT_TRUE(unlocks->IsUnlocked("skin_mint"));
     auto owned = serializer->Load<ContentUnlockManagerData>(ContentUnlockManager::Filename);
     EXPECT_EQ(owned.Items, std::vector<std::string>{"skin_mint"}) << "written to BoughtItems";

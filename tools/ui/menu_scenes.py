@@ -5,7 +5,7 @@ The scene files are what the game reads; this script is how they are made, so th
 the same pieces (buttons that sink when pressed, translated labels, panels of the UI kit). Change a layout here
 and run it again from the repository's root:
 
-    python3 tools/ui_scenes/menu_scenes.py
+    python3 tools/ui/menu_scenes.py
 """
 
 import json
@@ -266,11 +266,14 @@ def roadmap_selection_screen():
 # --- roadmap -------------------------------------------------------------------------------------------------
 
 def level_card_template():
-    """A level's card: the open card with its number and empty star slots, the money card over it once such a
-    level is done, the locked card, and one of three star rows."""
+    """A level's card: the open card with its number and empty star slots, the orange-framed card of the level to
+    play next over it (pulsing about its centre), the money card over it once such a level is done, the locked
+    card, and one of three star rows."""
     card_rect = rect((0.5, 1), size=(160, 176))
     normal = obj("normal", [stretch()], [
         obj("card", [card_rect, image("art/ui/level_card", preserve=True)]),
+        obj("next", [rect((0.5, 1), pivot=(0.5, 0.5), pos=(0, -88), size=(160, 176)),
+                     image("art/ui/level_card_current", preserve=True)], active=False),
         obj("bonus", [card_rect, image("art/ui/level_card_money", preserve=True)], [
             obj("check", [rect((1, 1), pivot=(0.5, 0.5), pos=(-10, -10), size=(64, 64)),
                           image("art/ui/badge_check", preserve=True)])], active=False),
@@ -289,7 +292,7 @@ def level_card_template():
          "_levelText": ref("level_card/normal/number", "Text"), "_normal": ref("level_card/normal"),
          "_locked": ref("level_card/locked"), "_bonusCompleted": ref("level_card/normal/bonus"),
          "_oneStar": ref("level_card/one_star"), "_twoStars": ref("level_card/two_stars"),
-         "_threeStars": ref("level_card/three_stars")}],
+         "_threeStars": ref("level_card/three_stars"), "_next": ref("level_card/normal/next")}],
         [normal, locked, stars("one_star", 1), stars("two_stars", 2), stars("three_stars", 3)])
     template("templates/ui/level_card", "data/templates/ui/level_card.json", root)
 
@@ -368,15 +371,18 @@ def shop_screen():
         text_button("put_on", action_rect, "green", "shop_put_on", 52, active=False),
         text_button("take_off", action_rect, "cream", "shop_take_off", 52, active=False)]
     coins = obj("coins", [rect((1, 1), pos=(-28, -34), size=(200, 92)), image("art/ui/hud_pill", sliced=30)], [
-        obj("text", [stretch(20, 10, 24, 10), text(44, WHITE, ("Right", "Middle"), value="0<sprite=0>", best_fit=22)])])
+        obj("text", [stretch(20, 10, 24, 10), text(44, WHITE, ("Right", "Middle"), value="0<sprite=0>", best_fit=22),
+                     {"type": "MoneyDisplayView", "_coinsText": ref("screen/panel/safe/coins/text", "Text"),
+                      "_postfix": "<sprite=0>"},
+                     {"type": "MoneyDisplayWidget",
+                      "_moneyDisplayView": ref("screen/panel/safe/coins/text", "MoneyDisplayView")}])])
     safe = obj("safe", [stretch(safe=True)], top_bar("shop_title") + [coins, strip] + actions)
     fields = {"_back": ref("screen/panel/safe/back", "Button"),
               "_container": ref("screen/panel/safe/strip/viewport/content"),
               "_cardProduct": asset("templates/ui/shop_card"),
               "_buyButtonBuyState": ref("screen/panel/safe/buy", "Button"),
               "_buyButtonPutOnState": ref("screen/panel/safe/put_on", "Button"),
-              "_buyButtonPutOffState": ref("screen/panel/safe/take_off", "Button"),
-              "_coinsText": ref("screen/panel/safe/coins/text", "Text")}
+              "_buyButtonPutOffState": ref("screen/panel/safe/take_off", "Button")}
     scene("scenes/ui/shop_screen", "scenes/ui/shop_screen.json",
           [screen_root("ShopScreen", fields, [safe]), standalone()])
 
@@ -627,11 +633,18 @@ def loading_screen():
 
 
 def toast():
-    """The message toast: above everything, near the top of the screen, grown from nothing by its view."""
+    """The message toast: above everything, near the top of the screen, grown from nothing by its view, on the
+    kit's toast panel of its message type (red for refusals)."""
     view = {"type": "PopupMessageView", "_panel": ref("toast/safe/panel", "RectTransform"),
             "_text": ref("toast/safe/panel/text", "Text"), "_background": ref("toast/safe/panel", "Image"),
+            "_greyBackground": asset("art/ui/toast_grey"), "_redBackground": asset("art/ui/toast_red"),
+            "_blueBackground": asset("art/ui/toast_info"), "_greenBackground": asset("art/ui/toast_green"),
             "_showTime": 0.25, "_displayTime": 1.5, "_hideTime": 0.25}
-    root = obj("toast", [{"type": "Canvas", "_sortingOrder": 30}, view], [
+    # Opened by itself, the scene shows a refusal, then an ordinary notice.
+    preview = {"type": "PopupMessagePreview", "_view": ref("toast", "PopupMessageView"),
+               "_messages": [{"_type": "Red", "_term": "not_enough_money"},
+                             {"_type": "Green", "_term": "toast_checkpoint_saved"}]}
+    root = obj("toast", [{"type": "Canvas", "_sortingOrder": 30}, view, preview], [
         obj("safe", [stretch(safe=True)], [
             obj("panel", [rect((0.5, 1), pos=(0, -150), size=(760, 110)), image("art/ui/toast_info", sliced=36)], [
                 obj("text", [stretch(36, 14, 36, 18), text(36, WHITE, value="", best_fit=18)])])])])

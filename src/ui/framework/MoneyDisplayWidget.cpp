@@ -1,9 +1,9 @@
-#include "ui/level/MoneyDisplayWidget.h"
+#include "ui/framework/MoneyDisplayWidget.h"
 
 #include "common/ECurrencyType.h"
+#include "common/IPaymentService.h"
 #include "engine/data/FieldBinder.h"
-#include "meta/IPaymentService.h"
-#include "ui/level/MoneyDisplayView.h"
+#include "ui/framework/MoneyDisplayView.h"
 
 namespace clamber {
 

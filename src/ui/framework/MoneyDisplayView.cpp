@@ -1,4 +1,4 @@
-#include "ui/level/MoneyDisplayView.h"
+#include "ui/framework/MoneyDisplayView.h"
 
 #include <string>
 
@@ -9,14 +9,15 @@ namespace clamber {
 
 void MoneyDisplayView::Bind(engine::FieldBinder& binder) {
     binder.Field("_coinsText", _coinsText);
+    binder.Field("_postfix", _postfix);
 }
 
 void MoneyDisplayView::SetCoins(int32_t coins) {
-    _coinsText->SetText(std::to_string(coins));
+    _coinsText->SetText(std::to_string(coins) + _postfix);
 }
 
 void MoneyDisplayView::SetCoinsProgress(int32_t coins, int32_t maxCoins) {
-    _coinsText->SetText(std::to_string(coins) + "/" + std::to_string(maxCoins));
+    _coinsText->SetText(std::to_string(coins) + "/" + std::to_string(maxCoins) + _postfix);
 }
 
 }  // namespace clamber

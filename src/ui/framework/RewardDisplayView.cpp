@@ -1,4 +1,4 @@
-#include "ui/level/RewardDisplayView.h"
+#include "ui/framework/RewardDisplayView.h"
 
 #include "engine/data/FieldBinder.h"
 #include "engine/ui/Text.h"
