@@ -34,11 +34,17 @@ engine::Task<> GameStateTutorial::ShowAsync() {
     // The setup captures nothing it owns: g++ 12 destroys a lambda written inside a co_await expression twice.
     co_await _popupService->ShowPopup<ITutorialPopup>([this](ITutorialPopup& popup) {
         popup.SetTutorial(_tutorialAsyncOperation.shared());
+        _popup = &popup;
         Forward(popup.OnClosed(), _onContinue);
     });
 }
 
 engine::Task<> GameStateTutorial::LeaveAsync() {
+    // Before its hide, while the popup is surely there: the asset goes with this stay, not with the popup.
+    if (_popup != nullptr) {
+        _popup->SetTutorial(nullptr);
+        _popup = nullptr;
+    }
     _tutorialAsyncOperation.Release();
     co_await _popupService->HideCurrentPopup();
 }

@@ -8,6 +8,8 @@
 
 namespace clamber {
 
+class ITutorialPopup;
+
 class IPopupService;
 class ISettingsService;
 class Tutorial;
@@ -35,6 +37,8 @@ private:
     engine::Subject<engine::Unit> _onContinue;
     std::string _targetTutorial;
     engine::AssetHandle<Tutorial> _tutorialAsyncOperation;
+    // The popup showing it: its scene stays loaded between tutorials, so it is told to let the tutorial go.
+    ITutorialPopup* _popup = nullptr;
 };
 
 }  // namespace clamber

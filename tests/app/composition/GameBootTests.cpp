@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -15,7 +16,8 @@ namespace {
 // `clamber` without --scene boots the game itself. Its screens aren't built yet, so the boot goes as far as they
 // allow and says which are missing: a first run waits at the age screen, a run with an age stored enters the menu.
 TEST(GameBootTest, TheExecutableBootsTheGameAsFarAsItsScreensAllow) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "clamber_game_boot";
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("clamber_game_boot_" + std::to_string(::getpid()));
     struct Case {
         const char* name;
         bool ageStored;

@@ -1,5 +1,7 @@
 #include "GameJourney.h"
 
+#include <unistd.h>
+
 #include "app/composition/Application.h"
 #include "app/composition/BootstrapInstaller.h"
 #include "app/game_states/LoadedMainGameMode.h"
@@ -45,7 +47,8 @@ std::filesystem::path FolderOfThisTest() {
             c = '_';
         }
     }
-    return std::filesystem::temp_directory_path() / ("clamber_flow_" + name);
+    // The process id keeps two test runs at once (two build trees) out of each other's saves.
+    return std::filesystem::temp_directory_path() / ("clamber_flow_" + std::to_string(::getpid()) + "_" + name);
 }
 
 std::string StateName(IAsyncStateHandler* state) {

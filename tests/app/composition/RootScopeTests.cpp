@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -82,7 +83,8 @@ protected:
         std::filesystem::remove_all(dataFolder);
     }
 
-    const std::filesystem::path dataFolder = std::filesystem::temp_directory_path() / "clamber_root_scope";
+    const std::filesystem::path dataFolder =
+        std::filesystem::temp_directory_path() / ("clamber_root_scope_" + std::to_string(::getpid()));
     engine::Engine engine;
     engine::AssembledEngine parts;
 };
