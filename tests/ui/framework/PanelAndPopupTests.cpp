@@ -99,6 +99,38 @@ TEST_F(PopupTest, ShowingAnotherPopupHidesAndReleasesTheFirst) {
     EXPECT_EQ(SceneCount(), 0u);
 }
 
+// A hide asked for while a popup fades in (the screen under it leaving) takes it away, and none stays current.
+TEST_F(PopupTest, APopupHiddenDuringItsShowGoesAway) {
+    auto show = service.ShowPopup<IInfoPopup>();
+    for (int frame = 0; frame < 10 && service.currentPopup() == nullptr; ++frame) {
+        engine.RunFrame(kFrame);
+    }
+    ASSERT_NE(service.currentPopup(), nullptr) << "current from the start of its show";
+    ASSERT_FALSE(show.IsCompleted()) << "still fading in";
+
+    auto hide = service.HideCurrentPopup();
+    Finish(hide);
+    Finish(show);
+    EXPECT_EQ(show.Result(), nullptr) << "it didn't end up current";
+    EXPECT_EQ(service.currentPopup(), nullptr);
+    EXPECT_EQ(SceneCount(), 0u) << "released";
+}
+
+// Its scene is released when the hide ends, so the same popup asked for meanwhile waits and comes back loaded.
+TEST_F(PopupTest, ThePopupShownAgainDuringItsHideIsShownAfterIt) {
+    ASSERT_NE(Show<IInfoPopup>(), nullptr);
+    auto hide = service.HideCurrentPopup();
+    engine.RunFrames(3);
+    auto again = service.ShowPopup<IInfoPopup>();
+    Finish(again, 240);
+    EXPECT_TRUE(hide.IsCompleted());
+    auto* shown = dynamic_cast<TestInfoPopup*>(again.Result());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(service.currentPopup(), static_cast<IPopup*>(shown));
+    EXPECT_EQ(SceneCount(), 1u);
+    EXPECT_TRUE(shown->panel().panel()->gameObject().activeSelf());
+}
+
 class INotBuiltPopup : public virtual IPopup {};
 
 TEST_F(PopupTest, APopupNotBuiltYetShowsNothingAndTheCurrentOneStays) {
