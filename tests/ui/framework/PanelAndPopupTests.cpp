@@ -68,6 +68,30 @@ TEST_F(PopupTest, ShowingAPanelDuringItsHideFinishesTheHideFirst) {
     Finish(show);
 }
 
+// What a tap on a fading panel leads to is refused or lost, so its controls take taps only while it stands shown.
+TEST_F(PopupTest, APanelIsInteractableFromTheEndOfItsShowToTheStartOfItsHide) {
+    auto* info = dynamic_cast<TestInfoPopup*>(Show<IInfoPopup>());
+    ASSERT_NE(info, nullptr);
+    AnimatedUIPanel& panel = info->panel();
+    auto& group = *panel.panel()->gameObject().GetComponent<engine::CanvasGroup>();
+    EXPECT_TRUE(group.interactable()) << "shown";
+
+    auto hide = panel.Hide();
+    EXPECT_FALSE(group.interactable()) << "hiding";
+    Finish(hide);
+    auto show = panel.Show();
+    engine.RunFrames(5);
+    EXPECT_FALSE(group.interactable()) << "showing";
+    Finish(show);
+    EXPECT_TRUE(group.interactable());
+
+    auto hideAtOnce = panel.Hide(true);
+    Finish(hideAtOnce);
+    auto showAtOnce = panel.Show(true);
+    Finish(showAtOnce);
+    EXPECT_TRUE(group.interactable()) << "shown at once";
+}
+
 TEST_F(PopupTest, PanelRefusesUseBeforeInitializeAndASecondInitialize) {
     engine::GameObject& object = engine.scenes().CreateScene("loose").CreateObject("panel");
     auto& panel = object.AddComponent<AnimatedUIPanel>();
