@@ -1,0 +1,66 @@
+#include "PlayerJourney.h"
+#include "common/ICharacterEffects.h"
+#include "level/runtime/IMainGameMode.h"
+#include "level/runtime/IMainGameModeScreen.h"
+#include "platform/HouseAdCard.h"
+#include "ui/framework/IBuyBoosterPopup.h"
+#include "ui/framework/IIngameShopScreen.h"
+
+namespace clamber::testing {
+namespace {
+
+class IngameShopJourney : public PlayerJourney {
+protected:
+    // A card's buy button, then the offer's.
+    void Buy(const std::string& product) {
+        Press("buy_" + product);
+        RunUntil([this] { return PopupIs<IBuyBoosterPopup>(); }, "the offer of the " + product);
+        Press("buy");
+    }
+
+    bool Active(ECharacterEffectType effect) { return Level().PlayerEffects().IsEffectActive(effect); }
+
+    bool AdShowing() { return Find<HouseAdCard>().showing(); }
+};
+
+// In a run the HUD's shop sells the magnet for coins and the shield for a house ad: closed early the ad gives
+// nothing, watched to its end it gives the shield. Closing the shop goes back to the run.
+TEST_F(IngameShopJourney, TheShopSellsAMagnetForCoinsAndAShieldForAnAdWatchedToItsEnd) {
+    StoreCoins(200);
+    BootToMenu();
+    Press("levels");
+    Press("jungle");
+    Press("level_1");
+    RunUntil([this] { return ScreenIs<IMainGameModeScreen>(); }, "the HUD");
+    Press("shop");
+    RunUntil([this] { return ScreenIs<IIngameShopScreen>(); }, "the in-level shop");
+    EXPECT_EQ(TextOf("shop/panel/safe/balance/value"), "200");
+
+    Buy("magnet");
+    RunUntil([this] { return !PopupIs<IBuyBoosterPopup>(); }, "the offer to close");
+    EXPECT_TRUE(Active(ECharacterEffectType::Magnet));
+    EXPECT_EQ(SavedCoins(), 50) << "the magnet costs 150";
+    EXPECT_EQ(TextOf("shop/panel/safe/balance/value"), "50");
+    EXPECT_FALSE(Shows("magnet_card")) << "a running booster's card is put away";
+
+    Buy("shield");
+    RunUntil([this] { return AdShowing(); }, "the house ad");
+    Press("close");
+    RunUntil([this] { return !AdShowing(); }, "the house ad to close");
+    RunFrames(2);
+    EXPECT_FALSE(Active(ECharacterEffectType::Shield)) << "an ad closed early gives nothing";
+
+    Buy("shield");
+    RunUntil([this] { return AdShowing(); }, "the house ad");
+    RunUntil([this] { return !AdShowing(); }, "the end of the house ad", 600);
+    RunFrames(2);
+    EXPECT_TRUE(Active(ECharacterEffectType::Shield));
+    EXPECT_EQ(SavedCoins(), 50) << "the shield costs no coins";
+
+    Press("close");
+    RunUntil([this] { return ScreenIs<IMainGameModeScreen>(); }, "the HUD");
+    EXPECT_EQ(GameState(), "GameStatePlaying");
+}
+
+}  // namespace
+}  // namespace clamber::testing
