@@ -20,8 +20,9 @@ using FirstRunJourney = PlayerJourney;
 TEST_F(FirstRunJourney, TheAgeTurnedOnTheWheelIsKeptAndTheStartScreenOpens) {
     Boot();
     EXPECT_EQ(AppState(), "AppStateBoot");
-    // The wheel starts on its empty entry: there is nothing to apply yet.
-    EXPECT_FALSE(engine::UiPressLocator::Locate("apply").found);
+    // Once the screen has faded in, the wheel stands on its empty entry: there is nothing to apply yet.
+    RunFrames(30);
+    EXPECT_EQ(engine::UiPressLocator::Locate("apply").problem, "not interactable");
 
     // Two and a half entries down: the wheel comes to rest on 98.
     Drag("viewport", {0, 240});

@@ -28,10 +28,7 @@ protected:
 TEST_F(IngameShopJourney, TheShopSellsAMagnetForCoinsAndAShieldForAnAdWatchedToItsEnd) {
     StoreCoins(200);
     BootToMenu();
-    Press("levels");
-    Press("jungle");
-    Press("level_1");
-    RunUntil([this] { return ScreenIs<IMainGameModeScreen>(); }, "the HUD");
+    StartLevelFromItsCard("jungle", 1);
     Press("shop");
     RunUntil([this] { return ScreenIs<IIngameShopScreen>(); }, "the in-level shop");
     EXPECT_EQ(TextOf("shop/panel/safe/balance/value"), "200");

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "PlayerJourney.h"
 #include "engine/core/Time.h"
 #include "level/runtime/GameSceneInstaller.h"
@@ -14,10 +17,7 @@ using PauseJourney = PlayerJourney;
 // screen, and nothing of the run is kept.
 TEST_F(PauseJourney, APausedRunStandsStillAndItsMenuButtonLeavesForTheStartScreen) {
     BootToMenu();
-    Press("levels");
-    Press("jungle");
-    Press("level_1");
-    RunUntil([this] { return ScreenIs<IMainGameModeScreen>(); }, "the HUD");
+    StartLevelFromItsCard("jungle", 1);
     Press("touch");
     RunFrames(30);
 
@@ -31,6 +31,11 @@ TEST_F(PauseJourney, APausedRunStandsStillAndItsMenuButtonLeavesForTheStartScree
     Press("menu");
     RunUntil([this] { return ScreenIs<IStartScreen>(); }, "the start screen");
     EXPECT_EQ(AppState(), "AppStateMenu");
+    // The menu is asked for from the pause; leaving the level then empties its machine.
+    const std::vector<std::string> transitions = Transitions();
+    ASSERT_GE(transitions.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(transitions.end() - 3, transitions.end()),
+              (std::vector<std::string>{"Go to GameStatePause", "Go to AppStateMenu", "Go to EmptyState"}));
     EXPECT_THROW(Find<GameSceneInstaller>(true), std::runtime_error) << "the level is unloaded";
     EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the menu runs at full speed";
     EXPECT_EQ(SavedStars("Jungle", 0), StarsCount::Zero);

@@ -162,6 +162,13 @@ bool PlayerJourney::Shows(const std::string& name, const std::string& part) {
     return false;
 }
 
+void PlayerJourney::StartLevelFromItsCard(const std::string& roadmap, int32_t level) {
+    Press("levels");
+    Press(roadmap);
+    Press("level_" + std::to_string(level));
+    RunUntil([this] { return ScreenIs<IMainGameModeScreen>(); }, "the HUD");
+}
+
 void PlayerJourney::PlayToWin() {
     RunUntil([this] { return ScreenIs<IMainGameModeScreen>(); }, "the HUD");
     Press("touch");

@@ -40,6 +40,9 @@ protected:
     // What the text at `idPath` of a loaded scene ("win/panel/safe/frame/reward") shows; throws when it is hidden.
     std::string TextOf(const std::string& idPath);
 
+    // Start screen → roadmap selection → the roadmap's button `roadmap` ("jungle") → the card of `level`, until
+    // the HUD is up.
+    void StartLevelFromItsCard(const std::string& roadmap, int32_t level);
     // From the HUD: the level's first press on its touch area starts the run, one just before the spikes clears
     // them; until the win screen is up.
     void PlayToWin();

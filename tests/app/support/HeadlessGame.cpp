@@ -1,5 +1,7 @@
 #include "HeadlessGame.h"
 
+#include <unistd.h>
+
 #include "app/composition/Application.h"
 #include "app/composition/BootstrapInstaller.h"
 #include "app/game_states/LoadedMainGameMode.h"
@@ -40,7 +42,8 @@ std::filesystem::path FolderOfThisTest() {
             c = '_';
         }
     }
-    return std::filesystem::temp_directory_path() / ("clamber_flow_" + name);
+    // The process id keeps apart the same test run at once from two build folders.
+    return std::filesystem::temp_directory_path() / ("clamber_flow_" + std::to_string(getpid()) + "_" + name);
 }
 
 std::string StateName(IAsyncStateHandler* state) {
