@@ -42,15 +42,14 @@ TEST_F(DailyChestJourney, TheChestPaysWhenDueAndCountsDownTheDayUntilTheNext) {
     EXPECT_TRUE(Shows("chest", "closed"));
     EXPECT_EQ(TextOf(kChestTime), "24:00");
 
-    // Back in the evening: two and a half hours to go. The popup can be put off; nothing changes.
+    // Back in the evening: two and a half hours to go. Taking the closed chest pays nothing and keeps the
+    // countdown where it was.
     ComeBackAfter(21 * 60 + 30);
     EXPECT_TRUE(Shows("chest", "closed"));
     EXPECT_EQ(TextOf(kChestTime), "2:30");
-    Press("chest");
-    RunUntil([this] { return PopupIs<IDailyRewardPopup>(); }, "the daily reward");
-    Press("later");
-    RunUntil([this] { return !PopupIs<IDailyRewardPopup>(); }, "the daily reward to close");
+    TakeTheChest();
     EXPECT_EQ(SavedCoins(), 50);
+    EXPECT_TRUE(Shows("chest", "closed"));
     EXPECT_EQ(TextOf(kChestTime), "2:30");
 
     // The next morning it is open again.
