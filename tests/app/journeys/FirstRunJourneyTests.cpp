@@ -1,5 +1,7 @@
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "PlayerJourney.h"
 #include "app/composition/Application.h"
