@@ -395,11 +395,14 @@ def settings_row(id, y, name_term, control):
         label("name", rect((0, 0.5), pos=(150, 0), size=(300, 80)), name_term, 40, NAVY, ("Left", "Middle"), 20)])
 
 
-def switch(id, on_icon, off_icon):
-    return obj(id, [rect((0, 0.5), size=(128, 128)), image("art/ui/button_round_blue", raycast=True, preserve=True),
-                    {"type": "Toggle", "_pressedOffset": [0, -6]}], [
+def switch(id, name, on_icon, off_icon):
+    value = obj(id, [rect((0, 0.5), size=(128, 128)), image("art/ui/button_round_blue", raycast=True, preserve=True),
+                     {"type": "Toggle", "_pressedOffset": [0, -6]}], [
         obj("on", [rect(pos=(0, 3), size=(77, 77)), image("art/ui/" + on_icon, preserve=True)]),
         obj("off", [rect(pos=(0, 3), size=(77, 77)), image("art/ui/" + off_icon, preserve=True)], active=False)])
+    # The name scripts press it by (`press sound_switch`); its id stays short for the references.
+    value["name"] = name
+    return value
 
 
 def state_text(id):
@@ -407,15 +410,17 @@ def state_text(id):
 
 
 def settings_screen():
-    sound = settings_row("sound", -44, "settings_sound", switch("switch", "icon_sound_on", "icon_sound_off"))
+    sound = settings_row("sound", -44, "settings_sound",
+                         switch("switch", "sound_switch", "icon_sound_on", "icon_sound_off"))
     sound["children"].append(state_text("state"))
     vibration = settings_row("vibration", -196, "settings_vibration",
-                             switch("switch", "icon_vibration_on", "icon_vibration_off"))
+                             switch("switch", "vibration_switch", "icon_vibration_on", "icon_vibration_off"))
     vibration["children"].append(state_text("state"))
     language_button = obj("button", [rect((1, 0.5), size=(300, 112)), image("art/ui/button_blue", sliced=30,
                                                                                raycast=True), button_like()], [
         obj("icon", [rect((0, 0.5), pos=(22, 4), size=(64, 64)), image("art/ui/icon_language", preserve=True)]),
         label("label", stretch(96, 16, 22, 12), "settings_language_current", 38, WHITE, best_fit=18)])
+    language_button["name"] = "language_button"
     language = obj("language", [rect((0, 1), (1, 1), (0.5, 1), (0, -348), (-80, 132))], [
         label("name", rect((0, 0.5), pos=(0, 0), size=(300, 80)), "language", 40, NAVY, ("Left", "Middle"), 20),
         language_button])

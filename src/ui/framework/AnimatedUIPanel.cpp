@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldBinder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace clamber {
@@ -50,13 +51,20 @@ engine::Task<> AnimatedUIPanel::Show(bool skipAnimation) {
     SetSortingOrder(_canvasSettings->ForegroundSortingOrder());
     if (skipAnimation) {
         _animation->Show(*_panel);
+        SetInteractable(true);
         _onShowStart->OnNext();
         _onShowEnd->OnNext();
         co_return;
     }
+    // Its controls wait for the end of the show: what they lead to (a screen change, a hide) is refused or lost
+    // while the show runs, so a tap must not look taken then.
+    SetInteractable(false);
     _onShowStart->OnNext();
     auto tween = _animation->ShowAnimation(*_panel);
-    tween->OnComplete([this] { _onShowEnd->OnNext(); });
+    tween->OnComplete([this] {
+        SetInteractable(true);
+        _onShowEnd->OnNext();
+    });
     _currentAnimation = tween;
     co_await tween->ToTask();
 }
@@ -64,6 +72,7 @@ engine::Task<> AnimatedUIPanel::Show(bool skipAnimation) {
 engine::Task<> AnimatedUIPanel::Hide(bool skipAnimation) {
     RequireInitialized();
     FinishCurrentAnimation();
+    SetInteractable(false);
     SetSortingOrder(_canvasSettings->BackgroundSortingOrder());
     if (skipAnimation) {
         _animation->Hide(*_panel);
@@ -100,6 +109,17 @@ void AnimatedUIPanel::SetSortingOrder(int32_t order) {
     if (_targetCanvas != nullptr) {
         _targetCanvas->SetSortingOrder(order);
     }
+}
+
+void AnimatedUIPanel::SetInteractable(bool interactable) {
+    if (_panel == nullptr) {
+        return;
+    }
+    auto* group = _panel->gameObject().GetComponent<engine::CanvasGroup>();
+    if (group == nullptr) {
+        group = &_panel->gameObject().AddComponent<engine::CanvasGroup>();
+    }
+    group->SetInteractable(interactable);
 }
 
 void AnimatedUIPanel::SetPanelActive(bool active) {

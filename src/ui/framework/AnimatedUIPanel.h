@@ -18,7 +18,8 @@ class RectTransform;
 
 namespace clamber {
 
-// Shows and hides a panel with its animation, bringing its canvas to the front while shown.
+// Shows and hides a panel with its animation, bringing its canvas to the front while shown. The panel's controls
+// are interactable only from the end of a show to the start of the next hide (through its canvas group).
 class AnimatedUIPanel : public engine::Component {
 public:
     void Bind(engine::FieldBinder& binder) override;
@@ -46,6 +47,7 @@ private:
     void FinishCurrentAnimation();
     void SetSortingOrder(int32_t order);
     void SetPanelActive(bool active);
+    void SetInteractable(bool interactable);
 
     engine::Canvas* _targetCanvas = nullptr;
     engine::RectTransform* _panel = nullptr;

@@ -1,5 +1,9 @@
 #include "ui/framework/PopupService.h"
 
+#include <utility>
+
+#include "engine/tasks/Scheduler.h"
+
 namespace clamber {
 
 void PopupService::Construct(std::shared_ptr<IPopupsProvider> popupsProvider) {
@@ -13,6 +17,11 @@ engine::Task<IPopup*> PopupService::ShowPopupOfType(const std::type_info& type, 
         }
         co_return _currentPopup;
     }
+    // The same popup still hiding: its scene goes when that hide ends, so this show waits for it.
+    const std::type_index wanted(type);
+    if (_hiding.contains(wanted)) {
+        co_await engine::WaitUntil([this, wanted] { return !_hiding.contains(wanted); });
+    }
     IPopup* popup = co_await _popupsProvider->GetSceneOfType(type);
     if (popup == nullptr) {
         // A popup not built yet (the provider has logged it): nothing is shown and the current popup stays.
@@ -22,26 +31,36 @@ engine::Task<IPopup*> PopupService::ShowPopupOfType(const std::type_info& type, 
         setup(*popup);
     }
     engine::Task<> hide = HideCurrentPopup();
-    engine::Task<> show = popup->Show();
-    co_await std::move(hide);
-    co_await std::move(show);
+    // Current from the start of its show: its buttons take taps while it fades in, and a hide they ask for then
+    // must find it.
     _currentPopup = popup;
     _currentType = std::type_index(type);
     std::shared_ptr<IPopupsProvider> provider = _popupsProvider;
     const std::type_info* released = &type;
     _releasePopup = [provider, released] { return provider->ReleaseSceneOfType(*released); };
-    co_return popup;
+    engine::Task<> show = popup->Show();
+    co_await std::move(hide);
+    co_await std::move(show);
+    co_return _currentPopup == popup ? popup : nullptr;
 }
 
+// The popup stops being current at once, so that one shown while it hides is not taken for it.
 engine::Task<> PopupService::HideCurrentPopup() {
     if (_currentPopup == nullptr) {
         co_return;
     }
-    co_await _currentPopup->Hide();
-    co_await _releasePopup();
-    _currentPopup = nullptr;
-    _currentType.reset();
-    _releasePopup = nullptr;
+    IPopup* popup = std::exchange(_currentPopup, nullptr);
+    const std::type_index type = *std::exchange(_currentType, std::nullopt);
+    std::function<engine::Task<>()> release = std::exchange(_releasePopup, nullptr);
+    _hiding.insert(type);
+    try {
+        co_await popup->Hide();
+        co_await release();
+    } catch (...) {
+        _hiding.erase(type);
+        throw;
+    }
+    _hiding.erase(type);
 }
 
 }  // namespace clamber

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <typeindex>
 
 #include "ui/framework/IPopupService.h"
@@ -24,6 +25,8 @@ private:
     IPopup* _currentPopup = nullptr;
     std::function<engine::Task<>()> _releasePopup;
     std::optional<std::type_index> _currentType;
+    // Popups whose hide runs; their scenes are released at its end.
+    std::set<std::type_index> _hiding;
 };
 
 }  // namespace clamber

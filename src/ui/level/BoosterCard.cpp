@@ -48,6 +48,16 @@ void BoosterCard::SetDescription(const std::string& text) {
     }
 }
 
+void BoosterCard::NameAfter(const std::string& product) {
+    gameObject().SetName(product + "_card");
+    if (_buyButton != nullptr) {
+        _buyButton->gameObject().SetName("buy_" + product);
+    }
+    if (_buyButtonIcon != nullptr) {
+        _buyButtonIcon->gameObject().SetName(product + "_image");
+    }
+}
+
 engine::IObservable<engine::Unit>& BoosterCard::OnBuyButton() {
     if (_onBuyButton == nullptr) {
         _onBuyButton = std::make_unique<engine::Observable<engine::Unit>>(

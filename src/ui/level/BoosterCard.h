@@ -30,6 +30,10 @@ public:
     void SetName(const std::string& text);
     void SetDescription(const std::string& text);
 
+    // Names the card's objects after its product ("magnet"): the card "magnet_card", its buy button "buy_magnet"
+    // and its picture "magnet_image", so that cards side by side can be told apart by name.
+    void NameAfter(const std::string& product);
+
     // The clicks of the buy button and of its icon, as one stream.
     engine::IObservable<engine::Unit>& OnBuyButton();
 

@@ -19,4 +19,17 @@ std::string BoosterDescriptionTerm(ECharacterEffectType effect) {
     return BoosterNameTerm(effect) + "_d";
 }
 
+std::string BoosterProductName(ECharacterEffectType effect) {
+    switch (effect) {
+        case ECharacterEffectType::Magnet:
+            return "magnet";
+        case ECharacterEffectType::Coin2X:
+            return "double_coins";
+        case ECharacterEffectType::Shield:
+            return "shield";
+        default:
+            return "";
+    }
+}
+
 }  // namespace clamber

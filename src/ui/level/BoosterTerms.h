@@ -10,5 +10,7 @@ namespace clamber {
 std::string BoosterNameTerm(ECharacterEffectType effect);
 // The term of its description: the name's followed by "_d".
 std::string BoosterDescriptionTerm(ECharacterEffectType effect);
+// The name its shop card's objects go by ("magnet", "double_coins", "shield"), or "" as above.
+std::string BoosterProductName(ECharacterEffectType effect);
 
 }  // namespace clamber

@@ -83,6 +83,7 @@ void IngameShopScreen::CreateCard(const ShopEntry& entry) {
     card->SetSprite(entry.Sprite());
     engine::Localization& localization = engine::Localization::Current();
     card->SetName(localization.Translate(BoosterNameTerm(entry.EffectType())));
+    card->NameAfter(BoosterProductName(entry.EffectType()));
     card->SetDescription(localization.Translate(BoosterDescriptionTerm(entry.EffectType())));
     int32_t price = 0;
     if (entry.AdPrice()) {

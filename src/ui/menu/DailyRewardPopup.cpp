@@ -52,9 +52,12 @@ engine::IObservable<engine::Unit>& DailyRewardPopup::OnClosed() {
 }
 
 void DailyRewardPopup::TakeReward() {
-    _dailyRewardService->Reward();
+    const bool taken = _dailyRewardService->Reward();
     _dailyRewardService->HideDailyRewardScreen();
-    _dailyRewardService->ResetCounter();
+    // A chest that isn't due pays nothing, and its countdown must go on rather than start again.
+    if (taken) {
+        _dailyRewardService->ResetCounter();
+    }
 }
 
 }  // namespace clamber

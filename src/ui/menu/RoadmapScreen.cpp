@@ -99,6 +99,8 @@ LevelCardButton& RoadmapScreen::CreateCard(int32_t level) {
     auto& card = MenuTemplates::Instantiate<LevelCardButton>(*_levelCardTemplate, _buttonsContainer,
                                                              "RoadmapScreen._levelCardTemplate");
     card.SetLevel(level);
+    // Named for the level, so that a script (and a reader of the scene) can tell the cards apart: "level_3".
+    card.gameObject().SetName("level_" + std::to_string(level));
     _allLevels.push_back(&card);
     card.gameObject().SetActive(false);
     return card;

@@ -55,6 +55,8 @@ engine::Task<> ShopScreen::InitializeAsync() {
     for (size_t index = 1; index < entries.size(); ++index) {
         const SkinShopDatabase::Entry& entry = entries[index];
         auto& card = MenuTemplates::Instantiate<CardProduct>(*_cardProduct, _container, "ShopScreen._cardProduct");
+        // Named after its skin ("skin_mint"), so that a script can press a card by name.
+        card.gameObject().SetName(entry.Skin()->Id());
         if (IsWorn(entry)) {
             card.SetSelected();
             _selected = &entry;

@@ -68,6 +68,30 @@ TEST_F(PopupTest, ShowingAPanelDuringItsHideFinishesTheHideFirst) {
     Finish(show);
 }
 
+// What a tap on a fading panel leads to is refused or lost, so its controls take taps only while it stands shown.
+TEST_F(PopupTest, APanelIsInteractableFromTheEndOfItsShowToTheStartOfItsHide) {
+    auto* info = dynamic_cast<TestInfoPopup*>(Show<IInfoPopup>());
+    ASSERT_NE(info, nullptr);
+    AnimatedUIPanel& panel = info->panel();
+    auto& group = *panel.panel()->gameObject().GetComponent<engine::CanvasGroup>();
+    EXPECT_TRUE(group.interactable()) << "shown";
+
+    auto hide = panel.Hide();
+    EXPECT_FALSE(group.interactable()) << "hiding";
+    Finish(hide);
+    auto show = panel.Show();
+    engine.RunFrames(5);
+    EXPECT_FALSE(group.interactable()) << "showing";
+    Finish(show);
+    EXPECT_TRUE(group.interactable());
+
+    auto hideAtOnce = panel.Hide(true);
+    Finish(hideAtOnce);
+    auto showAtOnce = panel.Show(true);
+    Finish(showAtOnce);
+    EXPECT_TRUE(group.interactable()) << "shown at once";
+}
+
 TEST_F(PopupTest, PanelRefusesUseBeforeInitializeAndASecondInitialize) {
     engine::GameObject& object = engine.scenes().CreateScene("loose").CreateObject("panel");
     auto& panel = object.AddComponent<AnimatedUIPanel>();
@@ -97,6 +121,38 @@ TEST_F(PopupTest, ShowingAnotherPopupHidesAndReleasesTheFirst) {
     Finish(hide);
     EXPECT_EQ(service.currentPopup(), nullptr);
     EXPECT_EQ(SceneCount(), 0u);
+}
+
+// A hide asked for while a popup fades in (the screen under it leaving) takes it away, and none stays current.
+TEST_F(PopupTest, APopupHiddenDuringItsShowGoesAway) {
+    auto show = service.ShowPopup<IInfoPopup>();
+    for (int frame = 0; frame < 10 && service.currentPopup() == nullptr; ++frame) {
+        engine.RunFrame(kFrame);
+    }
+    ASSERT_NE(service.currentPopup(), nullptr) << "current from the start of its show";
+    ASSERT_FALSE(show.IsCompleted()) << "still fading in";
+
+    auto hide = service.HideCurrentPopup();
+    Finish(hide);
+    Finish(show);
+    EXPECT_EQ(show.Result(), nullptr) << "it didn't end up current";
+    EXPECT_EQ(service.currentPopup(), nullptr);
+    EXPECT_EQ(SceneCount(), 0u) << "released";
+}
+
+// Its scene is released when the hide ends, so the same popup asked for meanwhile waits and comes back loaded.
+TEST_F(PopupTest, ThePopupShownAgainDuringItsHideIsShownAfterIt) {
+    ASSERT_NE(Show<IInfoPopup>(), nullptr);
+    auto hide = service.HideCurrentPopup();
+    engine.RunFrames(3);
+    auto again = service.ShowPopup<IInfoPopup>();
+    Finish(again, 240);
+    EXPECT_TRUE(hide.IsCompleted());
+    auto* shown = dynamic_cast<TestInfoPopup*>(again.Result());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(service.currentPopup(), static_cast<IPopup*>(shown));
+    EXPECT_EQ(SceneCount(), 1u);
+    EXPECT_TRUE(shown->panel().panel()->gameObject().activeSelf());
 }
 
 class INotBuiltPopup : public virtual IPopup {};

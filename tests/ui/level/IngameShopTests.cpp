@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "LevelUiFakes.h"
@@ -8,6 +9,7 @@
 #include "ui/framework/PopupService.h"
 #include "ui/framework/PopupsProvider.h"
 #include "ui/level/BoosterCard.h"
+#include "ui/level/BoosterTerms.h"
 #include "ui/level/BuyBoosterPopup.h"
 #include "ui/level/IngameShopScreen.h"
 
@@ -32,9 +34,18 @@ protected:
     }
 
     BoosterCard& Card(IngameShopScreen& shop, ECharacterEffectType effect) { return *shop.cards().at(effect); }
+    // A card's part by its path under the card; its buy button goes by the booster's name ("buy_magnet").
+    engine::GameObject& BuyButton(IngameShopScreen& shop, ECharacterEffectType effect, const std::string& below = "") {
+        const std::string path = "buy_" + BoosterProductName(effect) + (below.empty() ? "" : "/" + below);
+        engine::Transform* found = Card(shop, effect).gameObject().transform().Find(path);
+        if (found == nullptr) {
+            throw std::runtime_error("no " + path + " on the card");
+        }
+        return found->gameObject();
+    }
     // Taps a card's buy button and waits for the offer to be up.
-    void OpenOffer(BoosterCard& card) {
-        Tap(card.gameObject().transform().Find("buy")->gameObject());
+    void OpenOffer(IngameShopScreen& shop, ECharacterEffectType effect) {
+        Tap(BuyButton(shop, effect));
         for (int frame = 0; frame < 120 && OfferShown() == nullptr; ++frame) {
             engine.RunFrame(kFrame);
         }
@@ -58,19 +69,13 @@ TEST_F(IngameShopTest, ACardPerBoosterPricedForTheRoadmapOrForAVideo) {
         IngameShopScreen& shop = Shown(c.roadmap, 0);
         ASSERT_EQ(shop.cards().size(), 3u);
         auto price = [&](ECharacterEffectType effect) {
-            return Card(shop, effect)
-                .gameObject()
-                .transform()
-                .Find("buy/money/value")
-                ->gameObject()
-                .GetComponent<engine::Text>()
-                ->text();
+            return BuyButton(shop, effect, "money/value").GetComponent<engine::Text>()->text();
         };
         EXPECT_EQ(price(ECharacterEffectType::Magnet), c.magnet) << c.roadmap;
         EXPECT_EQ(price(ECharacterEffectType::Coin2X), c.coins) << c.roadmap;
-        engine::Transform& shield = Card(shop, ECharacterEffectType::Shield).gameObject().transform();
-        EXPECT_TRUE(shield.Find("buy/ad")->gameObject().activeSelf()) << "the shield is sold for a video";
-        EXPECT_FALSE(shield.Find("buy/money")->gameObject().activeSelf());
+        EXPECT_TRUE(BuyButton(shop, ECharacterEffectType::Shield, "ad").activeSelf())
+            << "the shield is sold for a video";
+        EXPECT_FALSE(BuyButton(shop, ECharacterEffectType::Shield, "money").activeSelf());
         EXPECT_EQ(Card(shop, ECharacterEffectType::Magnet).gameObject().transform().parent()->gameObject().id(),
                   "products");
         content->UnloadScene(handles.back());
@@ -81,7 +86,7 @@ TEST_F(IngameShopTest, ACardPerBoosterPricedForTheRoadmapOrForAVideo) {
 TEST_F(IngameShopTest, BuyingForCoinsChargesAddsTheBoosterForTheRunAndHidesItsCard) {
     IngameShopScreen& shop = Shown("Jungle", 500);
     BoosterCard& magnet = Card(shop, ECharacterEffectType::Magnet);
-    OpenOffer(magnet);
+    OpenOffer(shop, ECharacterEffectType::Magnet);
     EXPECT_EQ(TextAt(kOffer + "card/name").text(), "Magnet");
     EXPECT_EQ(TextAt(kOffer + "card/description").text(), "Pulls nearby coins to you");
     EXPECT_EQ(TextAt(kOffer + "card/buy/money/value").text(), "150<sprite=0>");
@@ -100,7 +105,7 @@ TEST_F(IngameShopTest, BuyingForCoinsChargesAddsTheBoosterForTheRunAndHidesItsCa
 
 TEST_F(IngameShopTest, TooFewCoinsShowARedToastAndKeepTheOffer) {
     IngameShopScreen& shop = Shown("Jungle", 149);
-    OpenOffer(Card(shop, ECharacterEffectType::Magnet));
+    OpenOffer(shop, ECharacterEffectType::Magnet);
     Tap(kOffer + "card/image");  // the picture buys too
     SettlePopups();
     ASSERT_EQ(messages->messages.size(), 1u);
@@ -113,7 +118,7 @@ TEST_F(IngameShopTest, TooFewCoinsShowARedToastAndKeepTheOffer) {
 
 TEST_F(IngameShopTest, AVideoOfferClosesAtOnceAndTheBoosterComesWhenTheVideoCompletes) {
     IngameShopScreen& shop = Shown("Jungle", 0);
-    OpenOffer(Card(shop, ECharacterEffectType::Shield));
+    OpenOffer(shop, ECharacterEffectType::Shield);
     EXPECT_TRUE(Find(kOffer + "card/buy/ad").activeSelf());
     Tap(kOffer + "card/buy");
     SettlePopups();
@@ -127,7 +132,7 @@ TEST_F(IngameShopTest, AVideoOfferClosesAtOnceAndTheBoosterComesWhenTheVideoComp
 
 TEST_F(IngameShopTest, AVideoThatDoesntCompleteAddsNothing) {
     IngameShopScreen& shop = Shown("Jungle", 0);
-    OpenOffer(Card(shop, ECharacterEffectType::Shield));
+    OpenOffer(shop, ECharacterEffectType::Shield);
     Tap(kOffer + "card/buy");
     ads->Finish(AdvertisementStatus::NotLoaded);
     EXPECT_FALSE(effects.IsEffectActive(ECharacterEffectType::Shield));
@@ -153,11 +158,11 @@ TEST_F(IngameShopTest, ACardComesBackInALaterShowOnceItsBoosterIsOver) {
 
 TEST_F(IngameShopTest, TheOfferClosesByItsCloseButtonOrATapBesideIt) {
     IngameShopScreen& shop = Shown("Jungle", 500);
-    OpenOffer(Card(shop, ECharacterEffectType::Coin2X));
+    OpenOffer(shop, ECharacterEffectType::Coin2X);
     Tap("offer/panel/safe/frame/close");
     SettlePopups();
     EXPECT_EQ(OfferShown(), nullptr) << "closed by its close button";
-    OpenOffer(Card(shop, ECharacterEffectType::Coin2X));
+    OpenOffer(shop, ECharacterEffectType::Coin2X);
     TapAt({40, 40});
     SettlePopups();
     EXPECT_EQ(OfferShown(), nullptr) << "closed by a tap beside it";

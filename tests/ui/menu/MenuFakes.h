@@ -53,11 +53,13 @@ public:
     void ShowDailyRewardPopup() override { _log.push_back("daily: show popup"); }
     bool Reward() override {
         _log.push_back("daily: reward");
-        return true;
+        return rewardDue;
     }
     void ResetCounter() override { _log.push_back("daily: reset counter"); }
 
     bool available = false;
+    // What Reward() answers: false when the chest isn't due.
+    bool rewardDue = true;
     int32_t minutesRemaining = 0;
     int32_t amount = 50;
     engine::Subject<engine::Unit> counterWasReseted;

@@ -39,11 +39,21 @@ TEST_F(DailyRewardPopupTest, OffersTheRewardInTheCurrentLanguage) {
     }
 }
 
-TEST_F(DailyRewardPopupTest, TakingTheRewardPaysHidesAndStartsTheCounterAgain) {
-    OpenPopup();
-    log.clear();
-    Click("screen/panel/frame/take");
-    EXPECT_EQ(log, (std::vector<std::string>{"daily: reward", "daily: hide popup", "daily: reset counter"}));
+// Taking a due reward pays, hides and starts the counter again; one not due yet leaves the counter running.
+TEST_F(DailyRewardPopupTest, TakingTheRewardPaysHidesAndStartsTheCounterAgainOnlyWhenItWasDue) {
+    struct Case {
+        bool due;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {{true, {"daily: reward", "daily: hide popup", "daily: reset counter"}},
+                          {false, {"daily: reward", "daily: hide popup"}}};
+    for (const Case& c : cases) {
+        daily->rewardDue = c.due;
+        OpenPopup();
+        log.clear();
+        Click("screen/panel/frame/take");
+        EXPECT_EQ(log, c.calls) << (c.due ? "due" : "not due");
+    }
 }
 
 TEST_F(DailyRewardPopupTest, NotNowClosesThePopupWithoutTheReward) {
