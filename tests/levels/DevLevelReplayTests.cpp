@@ -32,6 +32,7 @@ const DevLevelReplay kReplays[] = {
     // "Snow": a first segment's replay ends at its portal, the next segment's starts at the receiver.
     {"levels/snow/level_1", "portal", 2, 1},
     {"levels/snow/level_1_2", "win"},
+    {"levels/snow/level_2", "win"},
 };
 
 struct ReplayRun {
