@@ -33,6 +33,7 @@ const DevLevelReplay kReplays[] = {
     {"levels/snow/level_1", "portal", 2, 1},
     {"levels/snow/level_1_2", "win"},
     {"levels/snow/level_2", "win"},
+    {"levels/snow/level_3", "win"},
 };
 
 struct ReplayRun {
