@@ -34,6 +34,7 @@ const DevLevelReplay kReplays[] = {
     {"levels/snow/level_1_2", "win"},
     {"levels/snow/level_2", "win"},
     {"levels/snow/level_3", "win"},
+    {"levels/snow/level_4", "win"},
 };
 
 struct ReplayRun {
