@@ -35,6 +35,8 @@ const DevLevelReplay kReplays[] = {
     {"levels/snow/level_2", "win"},
     {"levels/snow/level_3", "win"},
     {"levels/snow/level_4", "win"},
+    {"levels/snow/level_5", "portal", 2, 1},
+    {"levels/snow/level_5_2", "win"},
 };
 
 struct ReplayRun {
