@@ -8,7 +8,7 @@ only a held jump onto it collects them. Camera zones hold the view level over th
 """
 from snow import bar, hop, level, take_off
 
-lvl = level(3, three_stars=40, two_stars=48)
+lvl = level(3, three_stars=38, two_stars=45)
 
 lvl.ground([
     (12, -12, 0), (12, 14, 0), (6, 14), (6, 0),
