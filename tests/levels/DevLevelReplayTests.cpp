@@ -38,6 +38,7 @@ const DevLevelReplay kReplays[] = {
     {"levels/snow/level_5", "portal", 2, 1},
     {"levels/snow/level_5_2", "win"},
     {"levels/snow/level_6", "win"},
+    {"levels/snow/level_7", "win"},
 };
 
 struct ReplayRun {
