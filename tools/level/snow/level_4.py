@@ -14,10 +14,10 @@ lvl = level(4, three_stars=30, two_stars=36)
 STONES = (-62, -66.5, -71, -75.5)
 lvl.ground([
     (12, -12, 0), (12, 14, 0), (6, 14), (6, 0),
-    (-22, 0, 0), (-22, -3), (-25, -3), (-25, 0, 0),            # the short bridge's pit
-    (-36, 0, 0), (-36, -3), (-44, -3), (-44, 0, 0),            # the long bridge's pit
-    (-58, 0, 0), (-58, -3), (-79, -3), (-79, 0, 0),            # the stepping stones' pit
-    (-92, 0, 0), (-92, -3), (-100, -3), (-100, 0, 0),          # the pit under the icy roof
+    (-22, 0, 0), (-22, -2), (-25, -2), (-25, 0, 0),            # the short bridge's pit
+    (-36, 0, 0), (-36, -2), (-44, -2), (-44, 0, 0),            # the long bridge's pit
+    (-58, 0, 0), (-58, -2), (-79, -2), (-79, 0, 0),            # the stepping stones' pit
+    (-92, 0, 0), (-92, -2), (-100, -2), (-100, 0, 0),          # the pit under the icy roof
     (-110, 0, 0), (-110, -4), (-124, -4), (-124, 0, 0.5),      # the hollow
     (-146, 0), (-146, 14), (-152, 14, 0), (-152, -12, 0),
 ], id="ground")
@@ -26,20 +26,20 @@ lvl.coins((-4, 1), (-10, 1), 4)
 
 # A bridge short enough to run across.
 lvl.tutorial(-14, 0, "ice", "Cracking ice: keep moving!")
-lvl.thorns(-22.05, -24.95, -3)
+lvl.thorns(-22.05, -24.95, -2)
 lvl.crumbling(-23.5, -0.5, 3, lifetime=0.8)
 lvl.coins((-22.5, 1), (-24.5, 1), 3)
 lvl.coins((-28, 1), (-33, 1), 4)
 
 # Too long to run across: hop half way and land on ice that has settled again.
-lvl.thorns(-36.05, -43.95, -3)
+lvl.thorns(-36.05, -43.95, -2)
 lvl.crumbling(-40, -0.5, 8, lifetime=0.7)
 hop(lvl, -40.3, 0)
 
 lvl.checkpoint(-51, 0)
 
 # Stepping stones: a hop onto each, and off again before it gives way.
-lvl.thorns(-58.05, -78.95, -3)
+lvl.thorns(-58.05, -78.95, -2)
 for x in STONES:
     lvl.crumbling(x, -0.5, 2, lifetime=0.5)
 HOPS = (-60.1, -64.5, -69, -73.5, -78)
@@ -49,7 +49,7 @@ lvl.coins((-82, 1), (-88, 1), 4)
 
 # A bridge under an icy roof: tap, don't hold.
 lvl.unholdable([(-90, 3.9), (-102, 3.9)])
-lvl.thorns(-92.05, -99.95, -3)
+lvl.thorns(-92.05, -99.95, -2)
 lvl.crumbling(-96, -0.5, 8, lifetime=0.7)
 hop(lvl, -96.3, 0)
 
