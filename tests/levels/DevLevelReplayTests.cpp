@@ -39,6 +39,7 @@ const DevLevelReplay kReplays[] = {
     {"levels/snow/level_5_2", "win"},
     {"levels/snow/level_6", "win"},
     {"levels/snow/level_7", "win"},
+    {"levels/snow/level_8", "win"},
 };
 
 struct ReplayRun {
