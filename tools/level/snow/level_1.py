@@ -6,7 +6,7 @@ so), a snowy hill with coins on its crest and an arc above it, one spike with it
 climbs by itself with coins up its face, a second step down with coins along the fall, and the portal into
 segment 2.
 """
-from snow import hop, level, take_off
+from snow import hop, level, sign, take_off
 
 lvl = level(1, three_stars=23, two_stars=28)
 
@@ -20,7 +20,7 @@ lvl.ground([
 
 # Free coins on the flat, then a row up in the air: only a jump gets it.
 lvl.coins((-4, 1), (-10, 1), 4)
-lvl.tutorial(-14, 0, "jump", "Tap to jump for the coins!")
+sign(lvl, -14, 0, "Tap to jump for the coins!", tutorial="coins")
 hop(lvl, -21, 0.0)
 
 # Over the hill: coins on the crest, and an arc above them for a jump from the top.

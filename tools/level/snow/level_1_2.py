@@ -5,7 +5,7 @@ Two spikes a short run apart, each with its arc of coins; a wider spike bed; and
 runner lands on its underside, runs round its rounded near end onto its top, where the coins are, and drops
 off its sharp far end towards the finish.
 """
-from snow import hop, level, take_off
+from snow import hop, level, sign, take_off
 
 lvl = level(1, 2, three_stars=21, two_stars=25)
 
@@ -28,7 +28,7 @@ lvl.spikes(-46, 0, 2.4)
 hop(lvl, -46, 0.0)
 
 # The ledge: jump up under it, round its near end onto its top for the coins, and drop off its far end.
-lvl.tutorial(-56, 0, "ledge", "Jump up to the ledge!")
+sign(lvl, -56, 0, "Jump up to the ledge!", tutorial="walls")
 lvl.ground([(-63, 3.0), (-71, 3.0), (-71, 4.2, 0), (-63, 4.2)], id="ledge", radius=0.5)
 lvl.coins((-64, 4.9), (-70.5, 4.9), 5)
 lvl.coins((-74, 1), (-80, 1), 4)

@@ -6,7 +6,7 @@ open whose coins hang high, for a held jump, then roofs over spikes: one, then t
 hill's crest, a spike bed in the open, and a long roof over the step up with a rhythm of spikes before the
 finish.
 """
-from snow import hop, level, take_off
+from snow import hop, level, sign, take_off
 
 lvl = level(2, three_stars=40, two_stars=48)
 
@@ -20,7 +20,7 @@ lvl.ground([
 lvl.coins((-4, 1), (-10, 1), 4)
 
 # The first roof: nothing under it but coins within a tap's reach.
-lvl.tutorial(-14, 0, "icy", "Icy roof: tap, don't hold!")
+sign(lvl, -14, 0, "Icy roof: tap, don't hold!")
 lvl.unholdable([(-20, 3.9), (-36, 3.9)])
 hop(lvl, -24.5, 0, 4)
 hop(lvl, -31.5, 0, 4)

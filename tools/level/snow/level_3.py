@@ -6,7 +6,7 @@ A first bar over bare snow with its coins underneath, then bars over spikes, two
 icy roof over spikes from the level before, and a last, longer spike bed under a bar whose coins lie on top:
 only a held jump onto it collects them. Camera zones hold the view level over the bars.
 """
-from snow import bar, hop, level, take_off
+from snow import bar, hop, level, sign, take_off
 
 lvl = level(3, three_stars=38, two_stars=45)
 
@@ -18,7 +18,7 @@ lvl.ground([
 lvl.coins((-4, 1), (-10, 1), 4)
 
 # The first bar, over nothing but its coins.
-lvl.tutorial(-13, 0, "bar", "Tap twice: turn in the air and catch the bar!")
+sign(lvl, -13, 0, "Tap twice: turn in the air and catch the bar!", tutorial="air_jump")
 bar(lvl, -26.5, -20.5, 4.3, id="bar0")
 lvl.coins((-21.5, 3.1), (-25.5, 3.1), 3)
 lvl.coins((-29, 1), (-31, 1), 2)
@@ -51,7 +51,7 @@ lvl.spikes(-115.9, 0, 4.8)
 lvl.coins((-114.5, 3.6), (-118.5, 3.6), 3)
 
 # The last bar: its coins are on top. A held jump lands on it; run along and drop off its far end.
-lvl.tutorial(-124, 0, "barTop", "Hold the jump to land on top!")
+sign(lvl, -124, 0, "Hold the jump to land on top!", tutorial="hold")
 bar(lvl, -138.5, -130.5, 4.3, id="bar5")
 lvl.spikes(-134.3, 0, 7.2)
 lvl.coins((-131.5, 5.2), (-137.5, 5.2), 4)

@@ -6,7 +6,7 @@ way and land on fresh ice (leaving a bridge's reach lets it settle again); a che
 long pit, one hop each; a bridge under an icy roof, where only taps fit; and a last, wide floor of ice over a
 hollow: it gives way under anyone, and the hollow below is full of coins. The runner climbs out of it by itself.
 """
-from snow import hop, level, take_off
+from snow import hop, level, sign, take_off
 
 lvl = level(4, three_stars=30, two_stars=36)
 
@@ -25,7 +25,7 @@ lvl.ground([
 lvl.coins((-4, 1), (-10, 1), 4)
 
 # A bridge short enough to run across.
-lvl.tutorial(-14, 0, "ice", "Cracking ice: keep moving!")
+sign(lvl, -14, 0, "Cracking ice: keep moving!", tap=False)
 lvl.thorns(-22.05, -24.95, -2)
 lvl.crumbling(-23.5, -0.5, 3, lifetime=0.8)
 lvl.coins((-22.5, 1), (-24.5, 1), 3)

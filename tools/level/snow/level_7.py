@@ -5,7 +5,7 @@ touching one ends the run. Jump them when they come.
 One walker on the open snow, two in a row, one on a ledge, a checkpoint, a magnet before a bar over spikes (the
 magnet pulls in the coins floating above the bar), and a last walker under an icy roof, where only a tap fits.
 """
-from snow import bar, hop, level, take_off
+from snow import bar, hop, level, sign, take_off
 
 lvl = level(7, three_stars=27, two_stars=32)
 
@@ -17,7 +17,7 @@ lvl.ground([
 
 lvl.coins((-4, 1), (-10, 1), 4)
 
-lvl.tutorial(-13, 0, "walker", "Jump over the walkers!")
+sign(lvl, -13, 0, "Jump over the walkers!")
 lvl.walker(-22, 0)
 hop(lvl, -22.4, 0)
 lvl.walker(-36, 0)

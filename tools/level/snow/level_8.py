@@ -5,7 +5,7 @@ onto the next, higher ledge; the coins ride the wind.
 Two updrafts, one above the other's ledge, then spikes and a crumbling bridge on the high ground, and a long
 snowy slope down to the finish.
 """
-from snow import hop, level, take_off
+from snow import hop, level, sign, take_off
 
 lvl = level(8, three_stars=27, two_stars=32)
 
@@ -21,7 +21,7 @@ lvl.ground([
 lvl.coins((-4, 1), (-10, 1), 4)
 
 # Off the edge into the wind: it carries the runner over the spikes onto the ledge.
-lvl.tutorial(-13, 0, "wind", "Drop into the wind!")
+sign(lvl, -13, 0, "Drop into the wind!", tap=False)
 lvl.thorns(-20.3, -30.7, -5)
 lvl.air_flow(-25, -5, 7, 11, (-5, 70), 0.5)
 for x, y in [(-23.7, 3.8), (-25.2, 8.6), (-26.9, 11.9), (-28.5, 12.9), (-30.1, 11.5)]:

@@ -12,7 +12,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "devlevels"))
 
 from geometry import arc, rounded  # noqa: E402,F401
-from kit import Level, comp  # noqa: E402,F401
+from kit import Level, comp, place, quad, renderer  # noqa: E402,F401
+from looks import INK  # noqa: E402
 from looks import SNOW  # noqa: E402
 
 # A deeper version of the art's ground form, for hills generated from splines.
@@ -57,3 +58,24 @@ def hop(lvl, x_apex, ground_y, count=5, half_time=0.28, direction=-1):
 def take_off(x_apex, direction=-1):
     """Where a tap's jump with its apex over `x_apex` leaves the ground."""
     return x_apex - direction * JUMP_VX * APEX_TIME
+
+
+# The tags of the game's tutorial database (data/tutorials/tutorial_database): a tutorial marker in a level the
+# game plays opens that tutorial's popup, and a tag the database lacks can't be shown.
+TUTORIAL_TAGS = ("run", "jump", "hold", "walls", "air_jump", "ceiling", "coins")
+
+
+def sign(lvl, x, y, text, tutorial=None, tap=True, id=None):
+    """A sign standing on (x, y) saying what to do. With `tap` the tap hint shows above it while the runner
+    passes; with `tutorial` (a tag of the game's tutorial database) passing it also opens that tutorial."""
+    if tutorial is not None and tutorial not in TUTORIAL_TAGS:
+        raise ValueError(f"{lvl.address}: no tutorial is tagged {tutorial}; the game's tags are {TUTORIAL_TAGS}")
+    id = id or lvl.unique("tutorial")
+    if tap or tutorial is not None:
+        components = [comp("TutorialCollider", _tutorialId=tutorial)] if tutorial is not None else []
+        lvl.add(place(id, "tutorial_tap", (x, y + 2), name="Tutorial", components=components))
+    w = 0.3 * len(text) + 0.8
+    return lvl.add({"id": id + "Sign", "transform": {"position": [x, y + 5.6]},
+                    "components": [comp("MeshFilter", _mesh=quad(w, 0.9, "#FFF6DC", "#FFFDF4")), renderer(7)],
+                    "children": [{"id": "text", "components": [
+                        comp("TextRenderer", _text=text, _fontSize=0.5, _color=INK, _sortingOrder=8)]}]})
