@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Snow 7, "walkers": snow creatures pace the ground, 3 units left and back every 4 s (from level load), and
-touching one ends the run. Jump them when they come.
+touching one ends the run. A held jump clears one whenever it comes; a tap only at the right moment.
 
 One walker on the open snow, two in a row, one on a ledge, a checkpoint, a magnet before a bar over spikes (the
 magnet pulls in the coins floating above the bar), and a last walker under an icy roof, where only a tap fits.
 """
-from snow import bar, hop, level, sign, take_off
+from snow import bar, high_hop, hop, level, sign, take_off
 
 lvl = level(7, three_stars=27, two_stars=32)
 
@@ -17,18 +17,18 @@ lvl.ground([
 
 lvl.coins((-4, 1), (-10, 1), 4)
 
-sign(lvl, -13, 0, "Jump over the walkers!")
+sign(lvl, -13, 0, "Hold the jump over the walkers!", tutorial="hold")
+WALKER_TAKE_OFFS = (-18.97, -33.53, -43.59)
 lvl.walker(-22, 0)
-hop(lvl, -22.4, 0)
 lvl.walker(-36, 0)
-hop(lvl, -37.5, 0, 3)
 lvl.walker(-45, 0)
-hop(lvl, -46.5, 0, 3)
+for x in WALKER_TAKE_OFFS:
+    high_hop(lvl, x, 0)
 
 # A walker on the ledge.
 lvl.coins((-51.5, 1), (-51.5, 2.4), 2)
 lvl.walker(-58, 3)
-hop(lvl, -57.8, 3)
+high_hop(lvl, -56.06, 3)
 
 lvl.checkpoint(-72, 0)
 
@@ -50,8 +50,8 @@ lvl.finish(-122, 0)
 
 lvl.fall_out(20, -150)
 
-CUES = [("x<", take_off(-22.4), "tap"), ("x<", take_off(-37.5), "tap"), ("x<", take_off(-46.5), "tap"),
-        ("x<", take_off(-57.8), "tap"), ("x<", -84.2, "double"), ("x<", take_off(-105.5), "tap")]
+CUES = [("x<", x, "hold") for x in WALKER_TAKE_OFFS + (-56.06,)] + \
+       [("x<", -84.2, "double"), ("x<", take_off(-105.5), "tap")]
 
 if __name__ == "__main__":
     print(lvl.write())

@@ -79,3 +79,14 @@ def sign(lvl, x, y, text, tutorial=None, tap=True, id=None):
                     "components": [comp("MeshFilter", _mesh=quad(w, 0.9, "#FFF6DC", "#FFFDF4")), renderer(7)],
                     "children": [{"id": "text", "components": [
                         comp("TextRenderer", _text=text, _fontSize=0.5, _color=INK, _sortingOrder=8)]}]})
+
+
+# A held first jump from level ground, as the body travels it: (along, up) from where it took off, 0.27 s to
+# 0.93 s after the press (the hold keeps the launch speed for 0.2 s, so it climbs to 5.5 above the take-off).
+HELD_JUMP_PATH = ((1.26, 3.6), (2.06, 5.08), (2.85, 5.53), (3.64, 4.93), (4.43, 3.29))
+
+
+def high_hop(lvl, x_takeoff, ground_y, direction=-1):
+    """Coins along a held jump taken off at `x_takeoff`."""
+    for along, up in HELD_JUMP_PATH:
+        lvl.coin(round(x_takeoff + direction * along, 3), round(ground_y + BODY + up, 3))
