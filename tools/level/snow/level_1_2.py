@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Snow 1, segment 2: where the portal of segment 1 leads (receiver 1), with the finish.
 
-Two spikes a short run apart, each with its arc of coins; a wider spike bed; and a ledge to jump up to: the
+Two spikes a short run apart, each with its arc of coins; a third after a longer run; and a ledge to jump up to: the
 runner lands on its underside, runs round its rounded near end onto its top, where the coins are, and drops
 off its sharp far end towards the finish.
 """
@@ -23,9 +23,9 @@ lvl.spikes(-29, 0, 1.2)
 hop(lvl, -29, 0.0)
 lvl.coins((-34, 1), (-38, 1), 3)
 
-# A wider bed of spikes: jump early.
-lvl.spikes(-46, 0, 2.4)
-hop(lvl, -46, 0.0)
+# A third spike after a longer run.
+lvl.spikes(-46, 0, 1.2)
+hop(lvl, -46, 0)
 
 # The ledge: jump up under it, round its near end onto its top for the coins, and drop off its far end.
 sign(lvl, -56, 0, "Jump up to the ledge!", tutorial="walls")

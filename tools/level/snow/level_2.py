@@ -6,7 +6,7 @@ open whose coins hang high, for a held jump, then roofs over spikes: one, then t
 hill's crest, a spike bed in the open, and a long roof over the step up with a rhythm of spikes before the
 finish.
 """
-from snow import hop, level, sign, take_off
+from snow import high_hop, hop, level, sign, take_off
 
 lvl = level(2, three_stars=40, two_stars=48)
 
@@ -41,9 +41,9 @@ lvl.spikes(-86, 2.2, 1.2)
 hop(lvl, -86, 2.2, 3)
 lvl.coins((-99, 1), (-105, 1), 3)
 
-# A spike bed in the open, wider.
+# A wider spike bed in the open: a held jump clears it with room to spare.
 lvl.spikes(-114, 0, 2.4)
-hop(lvl, -114, 0, 5)
+high_hop(lvl, -111.4, 0)
 lvl.coins((-129.5, 1.2), (-129.5, 2.6), 2)
 
 # On the step: a long roof over a rhythm of spikes.
@@ -60,7 +60,8 @@ lvl.fall_out(20, -215)
 
 # Where the winning run presses (tools/level/snow/plan-replay).
 CUES = [("x<", take_off(-24.5), "tap"), ("x<", take_off(-31.5), "tap"), ("x<", -41.3, "hold")] + \
-       [("x<", take_off(x), "tap") for x in (-55, -63, -70, -86, -114) + SPIKES_ON_STEP]
+       [("x<", take_off(x), "tap") for x in (-55, -63, -70, -86)] + [("x<", -111.4, "hold")] + \
+       [("x<", take_off(x), "tap") for x in SPIKES_ON_STEP]
 
 if __name__ == "__main__":
     print(lvl.write())

@@ -41,7 +41,7 @@ lvl.checkpoint(-51, 0)
 # Stepping stones: a hop onto each, and off again before it gives way.
 lvl.thorns(-58.05, -78.95, -2)
 for x in STONES:
-    lvl.crumbling(x, -0.5, 2, lifetime=0.5)
+    lvl.crumbling(x, -0.5, 3, lifetime=0.6)
 HOPS = (-60.1, -64.5, -69, -73.5, -78)
 for x in HOPS:
     hop(lvl, x, 0, 3)

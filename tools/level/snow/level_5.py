@@ -32,13 +32,13 @@ for x, y in [(-36.2, 2.5), (-37.5, 3.5), (-38.7, 2.9), (-50.3, 2.7), (-51.5, 3.5
     lvl.coin(x, y)
 
 # Down into a hollow with spikes, and a spring up the high ledge's face.
-lvl.spikes(-68, 0, 2.4)
+lvl.spikes(-68, 0, 1.2)
 hop(lvl, -68, 0)
 lvl.spring(-72.5, 0, rotation=22)
 lvl.coins((-77, 7.5), (-84, 7.5), 5)
 
 # Down off the high ledge, a spike bed, and the portal.
-lvl.spikes(-95, 4, 2.4)
+lvl.spikes(-95, 4, 1.2)
 hop(lvl, -95, 4)
 lvl.coins((-100, 5), (-104, 5), 3)
 lvl.portal(-110, 5.1, 2, 1)
