@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -23,8 +24,22 @@ void PrintTo(const DevLevelReplay& replay, std::ostream* out) {
 }
 
 const DevLevelReplay kReplays[] = {
-    {"levels/dev/dev_1", "win"},   {"levels/dev/dev_2", "win"}, {"levels/dev/dev_3", "portal", 2, 1},
-    {"levels/dev/dev_3_2", "win"}, {"levels/dev/dev_4", "win"},
+    {"levels/dev/dev_1", "win"},
+    {"levels/dev/dev_2", "win"},
+    {"levels/dev/dev_3", "portal", 2, 1},
+    {"levels/dev/dev_3_2", "win"},
+    {"levels/dev/dev_4", "win"},
+    // "Snow": a first segment's replay ends at its portal, the next segment's starts at the receiver.
+    {"levels/snow/level_1", "portal", 2, 1},
+    {"levels/snow/level_1_2", "win"},
+    {"levels/snow/level_2", "win"},
+    {"levels/snow/level_3", "win"},
+    {"levels/snow/level_4", "win"},
+    {"levels/snow/level_5", "portal", 2, 1},
+    {"levels/snow/level_5_2", "win"},
+    {"levels/snow/level_6", "win"},
+    {"levels/snow/level_7", "win"},
+    {"levels/snow/level_8", "win"},
 };
 
 struct ReplayRun {
@@ -91,7 +106,12 @@ TEST_P(DevLevelReplayTest, ReachesItsEndTheSameWayTwice) {
 
 INSTANTIATE_TEST_SUITE_P(DevLevels, DevLevelReplayTest, ::testing::ValuesIn(kReplays),
                          [](const ::testing::TestParamInfo<DevLevelReplay>& info) {
-                             std::string name = std::string(info.param.scene).substr(sizeof("levels/dev/") - 1);
+                             // "levels/dev/dev_1" is dev_1, "levels/snow/level_1" snow_level_1.
+                             std::string name = std::string(info.param.scene).substr(sizeof("levels/") - 1);
+                             if (name.rfind("dev/", 0) == 0) {
+                                 name.erase(0, sizeof("dev/") - 1);
+                             }
+                             std::replace(name.begin(), name.end(), '/', '_');
                              return name;
                          });
 
