@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldBinder.h"
 #include "engine/localization/Localization.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ void LocalizedText::Bind(FieldBinder& binder) {
 void LocalizedText::Awake() {
     if (_text == nullptr) {
         _text = gameObject().GetComponent<Text>();
+    }
+    if (_text == nullptr) {
+        _worldText = gameObject().GetComponent<TextRenderer>();
     }
 }
 
@@ -35,8 +39,13 @@ void LocalizedText::SetTerm(std::string term) {
 }
 
 void LocalizedText::Refresh() {
-    if (_text != nullptr && !_term.empty()) {
+    if (_term.empty()) {
+        return;
+    }
+    if (_text != nullptr) {
         _text->SetText(Localization::Current().Translate(_term));
+    } else if (_worldText != nullptr) {
+        _worldText->SetText(Localization::Current().Translate(_term));
     }
 }
 

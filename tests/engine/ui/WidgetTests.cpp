@@ -10,6 +10,7 @@
 #include "engine/localization/Localization.h"
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -320,6 +321,16 @@ TEST_F(LocalizedTextTest, TextFollowsTheLanguageWhileShown) {
     shown.gameObject().SetActive(true);
     EXPECT_EQ(Shown(hidden), "Играть") << "shown first after the switch, in the new language";
     EXPECT_EQ(Shown(shown), "Играть") << "a text hidden during the switch catches up when shown again";
+}
+
+// A sign in a level is text of the world: the same term follows the language there too.
+TEST_F(LocalizedTextTest, ATextOfTheWorldFollowsTheLanguageToo) {
+    GameObject& sign = scene->CreateObject("sign");
+    auto& text = sign.AddComponent<TextRenderer>();
+    sign.AddComponent<LocalizedText>().SetTerm("play");
+    EXPECT_EQ(text.text(), "Play");
+    Localization::Current().SetCurrentLanguage("Russian");
+    EXPECT_EQ(text.text(), "Играть");
 }
 
 }  // namespace

@@ -26,6 +26,29 @@ FACING_UP = 0.944
 def comp(type_, **fields):
     return dict(type=type_, **fields)
 
+# A sign's text is a term of assets/localization/terms.csv, so it follows the player's language: the English
+# text the scripts write maps to its term here (add a row to both when a new sign is written).
+SIGN_TERMS = {
+    "Tap to jump!": "sign_tap_to_jump",
+    "Jump up to the ledge!": "sign_jump_to_ledge",
+    "Tap twice: turn in the air and catch the bar!": "sign_turn_and_catch_bar",
+    "Icy roof: tap, don't hold!": "sign_icy_roof",
+    "Cracking ice: keep moving!": "sign_cracking_ice",
+    "Drop into the wind!": "sign_drop_into_wind",
+    "Hold the jump over the walkers!": "sign_hold_over_walkers",
+    "Hold the jump to land on top!": "sign_hold_to_land_on_top",
+    "Tap to jump for the coins!": "sign_jump_for_coins",
+}
+
+
+def sign_text(text):
+    """The components of a sign's text: the English text (the default language) and the term that translates it."""
+    if text not in SIGN_TERMS:
+        raise ValueError(f"the sign text {text!r} has no term: add it to SIGN_TERMS and to terms.csv")
+    return [comp("TextRenderer", _text=text, _fontSize=0.5, _color=INK, _sortingOrder=8),
+            comp("LocalizedText", _term=SIGN_TERMS[text])]
+
+
 
 def place(id, template, position, rotation=None, components=(), name=None):
     """A placement of a level art template; `components` are added to the copy's root."""
@@ -387,8 +410,7 @@ class Level:
         w = 0.3 * len(text) + 0.8
         return self.add({"id": id + "Sign", "transform": {"position": [x, y + 5.6]},
                          "components": [comp("MeshFilter", _mesh=quad(w, 0.9, "#FFF6DC", "#FFFDF4")), renderer(7)],
-                         "children": [{"id": "text", "components": [
-                             comp("TextRenderer", _text=text, _fontSize=0.5, _color=INK, _sortingOrder=8)]}]})
+                         "children": [{"id": "text", "components": sign_text(text)}]})
 
     def camera_zone(self, zone, track, id=None):
         """While the player is inside `zone` (x0, y0, x1, y1) the camera runs along `track` (world points)."""

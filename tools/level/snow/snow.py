@@ -12,7 +12,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "devlevels"))
 
 from geometry import arc, rounded  # noqa: E402,F401
-from kit import Level, comp, place, quad, renderer  # noqa: E402,F401
+from kit import Level, comp, place, quad, renderer, sign_text  # noqa: E402,F401
 from looks import INK  # noqa: E402
 from looks import SNOW  # noqa: E402
 
@@ -77,8 +77,7 @@ def sign(lvl, x, y, text, tutorial=None, tap=True, id=None):
     w = 0.3 * len(text) + 0.8
     return lvl.add({"id": id + "Sign", "transform": {"position": [x, y + 5.6]},
                     "components": [comp("MeshFilter", _mesh=quad(w, 0.9, "#FFF6DC", "#FFFDF4")), renderer(7)],
-                    "children": [{"id": "text", "components": [
-                        comp("TextRenderer", _text=text, _fontSize=0.5, _color=INK, _sortingOrder=8)]}]})
+                    "children": [{"id": "text", "components": sign_text(text)}]})
 
 
 # A held first jump from level ground, as the body travels it: (along, up) from where it took off, 0.27 s to
