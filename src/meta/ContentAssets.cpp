@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/GameError.h"
 #include "engine/data/FieldBinder.h"
 #include "engine/platform/UrlOpener.h"
@@ -75,6 +77,10 @@ std::vector<std::string> TutorialDatabase::GetAllTags() const {
         tags.push_back(entry._tag);
     }
     return tags;
+}
+
+bool TutorialDatabase::HasTag(const std::string& tag) const {
+    return std::any_of(_tutorials.begin(), _tutorials.end(), [&](const Entry& entry) { return entry._tag == tag; });
 }
 
 const engine::AssetReference& TutorialDatabase::GetTutorialByTag(const std::string& tag) const {

@@ -23,6 +23,7 @@ public:
 
     // Tags in list order.
     std::vector<std::string> GetAllTags() const;
+    bool HasTag(const std::string& tag) const;
     // The tutorial reference of the first entry with the tag; throws "Can't find tutorial with tag <tag>".
     const engine::AssetReference& GetTutorialByTag(const std::string& tag) const;
     const std::vector<Entry>& entries() const { return _tutorials; }

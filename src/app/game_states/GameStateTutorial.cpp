@@ -24,6 +24,10 @@ GameStateTutorial& GameStateTutorial::SetTutorial(std::string tutorial) {
     return *this;
 }
 
+bool GameStateTutorial::HasTutorial(const std::string& tag) const {
+    return _tutorialDatabase != nullptr && _tutorialDatabase->HasTag(tag);
+}
+
 engine::Task<> GameStateTutorial::ShowAsync() {
     auto* content = engine::Engine::Current().GetSystem<engine::ContentSystem>();
     if (content == nullptr) {

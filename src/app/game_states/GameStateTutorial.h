@@ -27,6 +27,8 @@ public:
     engine::IObservable<engine::Unit>& OnContinue() { return _onContinue; }
     // The tag of the tutorial the next entry shows.
     GameStateTutorial& SetTutorial(std::string tutorial);
+    // Whether the tutorial database has a tutorial of this tag (a level's marker may name one it lacks).
+    bool HasTutorial(const std::string& tag) const;
 
 private:
     engine::Task<> ShowAsync() override;

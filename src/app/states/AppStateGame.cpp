@@ -133,7 +133,12 @@ void AppStateGame::RegisterStates(IAsyncStateMachine& stateMachine) {
     }));
     _compositeDisposable.Add(playing->OnLose().Subscribe(
         [inner](const engine::Unit&) { inner->TryGoToStateAsync<GameStateLose>().Forget(); }));
-    _compositeDisposable.Add(playing->OnTutorial().Subscribe([inner](const std::string& id) {
+    _compositeDisposable.Add(playing->OnTutorial().Subscribe([inner, tutorial](const std::string& id) {
+        // Checked before the level is left: a marker naming a tutorial the game lacks must not freeze the run.
+        if (!tutorial->HasTutorial(id)) {
+            engine::Log::Error("Can't find tutorial with tag {}; the level plays on", id);
+            return;
+        }
         inner->TryGoToStateAsync<GameStateTutorial>([id](GameStateTutorial& state) { state.SetTutorial(id); }).Forget();
     }));
     _compositeDisposable.Add(playing->OnPortalRequest().Subscribe([inner](const PortalRequest& request) {

@@ -46,6 +46,20 @@ TEST_F(InLevelJourneyTest, ATutorialIsShownInItsPopupOverTheFrozenLevel) {
         << "the tutorial is released with the stay (and its popup's scene)";
 }
 
+// A marker naming a tutorial the game doesn't have is logged and the run goes on: the level is never left frozen.
+TEST_F(InLevelJourneyTest, AnUnknownTutorialLeavesTheRunPlaying) {
+    BootToMenu();
+    StartLevelFromMenu("Jungle", 2);
+    LevelScope().Resolve<IIngameTutorialService>()->TriggerTutorial("no_such_tutorial");
+    RunFrames(10);
+    EXPECT_EQ(GameState(), "GameStatePlaying");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(Sound());
+    EXPECT_TRUE(Logged(engine::LogLevel::Error, "Can't find tutorial with tag no_such_tutorial; the level plays on"));
+    PlayToWin();
+    RunUntil([this] { return GameState() == "GameStateWin"; }, "the win");
+}
+
 // The HUD's shop freezes the level and sells boosters for the running player; closing it plays on.
 TEST_F(InLevelJourneyTest, TheShopActsOnTheRunningLevel) {
     BootToMenu();
