@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -9,20 +10,20 @@
 namespace clamber {
 namespace {
 
-// A development level and the replay that plays it through: how its first run must end, and for a portal
+// A level and the replay that plays it through: how its first run must end, and for a portal
 // where it leads.
-struct DevLevelReplay {
+struct LevelReplay {
     const char* scene;
     const char* expect;
     int32_t segment = 0;
     int32_t receiver = 0;
 };
 
-void PrintTo(const DevLevelReplay& replay, std::ostream* out) {
+void PrintTo(const LevelReplay& replay, std::ostream* out) {
     *out << replay.scene;
 }
 
-const DevLevelReplay kReplays[] = {
+const LevelReplay kReplays[] = {
     {"levels/dev/dev_1", "win"},   {"levels/dev/dev_2", "win"}, {"levels/dev/dev_3", "portal", 2, 1},
     {"levels/dev/dev_3_2", "win"}, {"levels/dev/dev_4", "win"},
 };
@@ -34,7 +35,7 @@ struct ReplayRun {
     std::string errors;
 };
 
-ReplayRun Play(const DevLevelReplay& replay) {
+ReplayRun Play(const LevelReplay& replay) {
     CommandLine line;
     line.headless = true;
     line.scene = replay.scene;
@@ -67,12 +68,12 @@ uint64_t Fnv1a(const std::string& text) {
     return hash;
 }
 
-class DevLevelReplayTest : public ::testing::TestWithParam<DevLevelReplay> {};
+class LevelReplayTest : public ::testing::TestWithParam<LevelReplay> {};
 
 // Each level's replay reaches the end it was made for, and plays the same way every time: a change to the
 // level, its objects or the movement that breaks the path shows here first.
-TEST_P(DevLevelReplayTest, ReachesItsEndTheSameWayTwice) {
-    const DevLevelReplay& replay = GetParam();
+TEST_P(LevelReplayTest, ReachesItsEndTheSameWayTwice) {
+    const LevelReplay& replay = GetParam();
     ReplayRun first = Play(replay);
     ASSERT_EQ(first.exitCode, 0) << first.errors << first.outcome;
     std::string end = std::string("{\"outcome\":\"") + replay.expect + "\"";
@@ -89,9 +90,11 @@ TEST_P(DevLevelReplayTest, ReachesItsEndTheSameWayTwice) {
     EXPECT_EQ(Fnv1a(second.steps), Fnv1a(first.steps)) << "the second run took another path";
 }
 
-INSTANTIATE_TEST_SUITE_P(DevLevels, DevLevelReplayTest, ::testing::ValuesIn(kReplays),
-                         [](const ::testing::TestParamInfo<DevLevelReplay>& info) {
-                             std::string name = std::string(info.param.scene).substr(sizeof("levels/dev/") - 1);
+// Named after the address below levels/, folders joined by '_' ("jungle_level_1").
+INSTANTIATE_TEST_SUITE_P(Levels, LevelReplayTest, ::testing::ValuesIn(kReplays),
+                         [](const ::testing::TestParamInfo<LevelReplay>& info) {
+                             std::string name = std::string(info.param.scene).substr(sizeof("levels/") - 1);
+                             std::replace(name.begin(), name.end(), '/', '_');
                              return name;
                          });
 
