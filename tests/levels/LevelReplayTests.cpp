@@ -24,8 +24,13 @@ void PrintTo(const LevelReplay& replay, std::ostream* out) {
 }
 
 const LevelReplay kReplays[] = {
-    {"levels/dev/dev_1", "win"},   {"levels/dev/dev_2", "win"}, {"levels/dev/dev_3", "portal", 2, 1},
-    {"levels/dev/dev_3_2", "win"}, {"levels/dev/dev_4", "win"},
+    {"levels/dev/dev_1", "win"},
+    {"levels/dev/dev_2", "win"},
+    {"levels/dev/dev_3", "portal", 2, 1},
+    {"levels/dev/dev_3_2", "win"},
+    {"levels/dev/dev_4", "win"},
+    // Jungle
+    {"levels/jungle/level_1", "win"},
 };
 
 struct ReplayRun {
