@@ -31,6 +31,7 @@ const LevelReplay kReplays[] = {
     {"levels/dev/dev_4", "win"},
     // Jungle
     {"levels/jungle/level_1", "win"},
+    {"levels/jungle/level_2", "win"},
 };
 
 struct ReplayRun {
