@@ -32,6 +32,8 @@ const LevelReplay kReplays[] = {
     // Jungle
     {"levels/jungle/level_1", "win"},
     {"levels/jungle/level_2", "win"},
+    {"levels/jungle/level_3", "win"},
+    {"levels/jungle/level_4", "win"},
 };
 
 struct ReplayRun {
