@@ -57,6 +57,9 @@ ARCH_EDGE = "#6B3B9C"
 GOLD_DARK = "#C98A1E"
 GOLD = "#F7C843"
 GOLD_LIGHT = "#FFE9A0"
+# The heaps far behind are dimmer than the coins, so a coin never hides against them.
+HEAP = "#7E4E2C"
+HEAP_LIGHT = "#A8743A"
 
 
 def _sky():
@@ -99,9 +102,9 @@ def _arches(period, count):
                  for a in range(0, 181, 15)]
         poly(arch, "#7A3E2A", "#2E1748")
         # A gold lamp in each arch.
-        lamp = [(cx + 0.35 * math.cos(math.radians(a)), 3.4 + 0.35 * math.sin(math.radians(a)))
+        lamp = [(cx + 0.2 * math.cos(math.radians(a)), 3.6 + 0.2 * math.sin(math.radians(a)))
                 for a in range(0, 360, 30)]
-        poly(lamp, GOLD, GOLD_LIGHT)
+        poly(lamp, "#E8B860", "#F6DDA0")
         # The pillar's lighter edge.
         poly([(cx + w - 0.5, -32), (cx + w, -32), (cx + w, 7.5), (cx + w - 0.5, 7.5)], ARCH, ARCH_EDGE)
     return mesh(verts, cols, tris)
@@ -111,23 +114,23 @@ def _heaps(period, count):
     """Heaps of gold coins on the floor, one per period."""
     verts, cols, tris = [], [], []
     for n in range(-count, count + 1):
-        for dx, h, r in ((-3.0, 1.6, 3.2), (2.6, 1.0, 2.2)):
+        for dx, h, r in ((-3.0, 1.1, 3.2), (2.6, 0.7, 2.2)):
             cx = n * period + dx
             base = len(verts)
             pts = [(cx + r * math.cos(math.radians(a)), -0.6 + h * math.sin(math.radians(a)))
                    for a in range(0, 181, 15)]
             verts.append((cx, -0.6))
-            cols.append(hex_to_rgba(GOLD_DARK))
+            cols.append(hex_to_rgba(HEAP))
             for p in pts:
                 verts.append(p)
-                cols.append(hex_to_rgba(GOLD if p[1] > -0.6 + h * 0.6 else GOLD_DARK))
+                cols.append(hex_to_rgba(HEAP_LIGHT if p[1] > -0.6 + h * 0.6 else HEAP))
             for k in range(1, len(pts)):
                 tris.append((base, base + k, base + k + 1))
         # Below the heaps the floor reaches down, so a climb never opens a gap.
         base = len(verts)
         x0, x1 = n * period - period / 2, n * period + period / 2
         verts += [(x0, -30), (x1, -30), (x1, -0.6), (x0, -0.6)]
-        cols += [hex_to_rgba("#5A3A12")] * 2 + [hex_to_rgba(GOLD_DARK)] * 2
+        cols += [hex_to_rgba("#3A2016")] * 2 + [hex_to_rgba(HEAP)] * 2
         tris += [(base, base + 1, base + 2), (base, base + 2, base + 3)]
     return mesh(verts, cols, tris)
 
