@@ -36,6 +36,8 @@ const LevelReplay kReplays[] = {
     {"levels/jungle/level_4", "win"},
     // Money levels
     {"levels/money/level_1", "win"},
+    {"levels/money/level_2", "win"},
+    {"levels/money/level_3", "win"},
 };
 
 struct ReplayRun {

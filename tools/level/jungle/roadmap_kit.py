@@ -4,8 +4,9 @@ The dev kit (tools/level/devlevels: kit.py, geometry.py, looks.py) is used as it
 - `hint`: a tutorial marker with one of the tutorial database's tags (data/tutorials/tutorial_database), with the
   tap hint where the lesson is a tap, and no sign: the game's tutorial popup says what to do, in the player's
   language;
-- the money levels' look (`MONEY`: purple ground with a gold rim) and `TreasureLevel`, a level whose background
-  is a treasure room built from meshes: a purple vault fading to gold light, far arches and near heaps of gold.
+- the money levels' look (`MONEY`: purple ground with a gold rim; splines take the same colours from
+  levels/money/forms/treasure_shading) and `TreasureLevel`, a level whose background is a treasure room built
+  from meshes: a purple vault fading to gold light, far arches and near heaps of gold.
 """
 import math
 import os
@@ -43,6 +44,7 @@ def hint(level, x, y, tag, tap=True, width=3, height=4):
 MONEY = {
     "name": "money",
     "background": None,  # TreasureLevel builds its own
+    "shading": "levels/money/forms/treasure_shading",
     "clear": "#3B1F5C",
     "ramp": [(-1, "#1E0F33"), (-0.3, "#3A1D5E"), (0.3, "#5B2F8A"), (0.75, "#7A45B0"), (0.88, "#8F55C4"),
              (0.9, "#E0A431"), (1, "#FFE27A")],
