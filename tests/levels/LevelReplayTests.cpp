@@ -35,6 +35,7 @@ const LevelReplay kReplays[] = {
     {"levels/jungle/level_3", "win"},
     {"levels/jungle/level_4", "win"},
     {"levels/jungle/level_6", "win"},
+    {"levels/jungle/level_7", "win"},
     // Money levels
     {"levels/money/level_1", "win"},
     {"levels/money/level_2", "win"},
