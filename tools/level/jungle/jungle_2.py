@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Jungle 2, "sticky boots": walls, from steps the runner climbs by itself to walls it jumps onto.
 
-Two steps up and a spike on the upper floor, a drop off a sharp edge, then the idea of the level: a spike pit
+The "coins" lesson comes with the first coins. Two steps up and a spike on the upper floor, a drop off a sharp edge, then the idea of the level: a spike pit
 whose far side is a wall. Jumping from the near edge, the runner hits the wall's face, sticks and climbs out.
 A tall wall follows, climbed by itself, a long drop, and a second pit whose wall a held jump reaches higher.
 """
 import sys
 
 sys.dont_write_bytecode = True
-import roadmap_kit  # noqa: E402,F401
+from roadmap_kit import hint  # noqa: E402
 from kit import Level  # noqa: E402
 from looks import JUNGLE  # noqa: E402
 
@@ -25,6 +25,8 @@ level.ground([
     (-114, 0), (-138, 0), (-138, 14), (-144, 14, 0), (-144, -12, 0),
 ], id="ground")
 
+# What the coins are for, at the first of them.
+hint(level, -3, 0, "coins", tap=False)
 level.coins((-4, 1), (-10, 1), 4)
 level.coins((-15, 3), (-21, 3), 4)
 level.coins((-25, 5.5), (-28, 5.5), 2)
