@@ -36,6 +36,7 @@ const LevelReplay kReplays[] = {
     {"levels/jungle/level_4", "win"},
     {"levels/jungle/level_6", "win"},
     {"levels/jungle/level_7", "win"},
+    {"levels/jungle/level_8", "win"},
     // Money levels
     {"levels/money/level_1", "win"},
     {"levels/money/level_2", "win"},
