@@ -34,6 +34,7 @@ const LevelReplay kReplays[] = {
     {"levels/jungle/level_2", "win"},
     {"levels/jungle/level_3", "win"},
     {"levels/jungle/level_4", "win"},
+    {"levels/jungle/level_5", "win"},
     {"levels/jungle/level_6", "win"},
     {"levels/jungle/level_7", "win"},
     {"levels/jungle/level_8", "win"},

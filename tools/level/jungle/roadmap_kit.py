@@ -1,6 +1,7 @@
 """Building blocks the roadmap levels ("Jungle" and the money levels) add to the dev levels' kit.
 
 The dev kit (tools/level/devlevels: kit.py, geometry.py, looks.py) is used as it is; this module only adds:
+- `slippery_face`: a wall face the boots can't climb, to keep a runner from going over a piece it should go under;
 - `hint`: a tutorial marker with one of the tutorial database's tags (data/tutorials/tutorial_database), with the
   tap hint where the lesson is a tap, and no sign: the game's tutorial popup says what to do, in the player's
   language;
@@ -17,7 +18,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "devlevels"))
 sys.dont_write_bytecode = True
 
 from kit import Level, comp, mesh, place, renderer  # noqa: E402
-from looks import INK, hex_to_rgba  # noqa: E402
+from looks import INK, SLIPPERY, hex_to_rgba  # noqa: E402
 
 # The tags the tutorial database knows; a marker with any other tag would find no tutorial to show.
 TUTORIAL_TAGS = ("run", "jump", "hold", "walls", "air_jump", "ceiling", "coins")
@@ -37,6 +38,15 @@ def hint(level, x, y, tag, tap=True, width=3, height=4):
                       "transform": {"position": [x, y + height / 2]},
                       "components": [comp("BoxCollider2D", _isTrigger=True, _size=[width, height]),
                                      comp("TutorialCollider", _tutorialId=tag)]})
+
+
+def slippery_face(level, x, y0, y1, inside=-1, id=None):
+    """A face of steel the boots can't climb, from (x, y0) up to (x, y1), laid just in front of a wall whose inside
+    is towards `inside` (-1: to the left): a runner that jumps at it holds on for a moment and slides down."""
+    points = [(x, y0), (x, y1)] if inside < 0 else [(x, y1), (x, y0)]
+    return level.strip(points, id or level.unique("slippery"), 0.4, SLIPPERY, name="SlipperyWall",
+                       extra=[comp("SurfaceMovementParamsContainer",
+                                   _params={"asset": "data/movement/wall_no_climb"})])
 
 
 # ---- the money levels' look -----------------------------------------------------------------------------------
