@@ -38,6 +38,7 @@ const LevelReplay kReplays[] = {
     {"levels/jungle/level_6", "win"},
     {"levels/jungle/level_7", "win"},
     {"levels/jungle/level_8", "win"},
+    {"levels/jungle/level_9", "win"},
     // Money levels
     {"levels/money/level_1", "win"},
     {"levels/money/level_2", "win"},
