@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Jungle 9, "the canopy": everything so far, one after another, with a checkpoint half way.
 
-A walker and a spike on the flat, a spring over a spiked wall onto a shelf with a fire vent, an overhang up to
+A walker on the flat, a spring over a spiked wall onto a shelf with a fire vent, an overhang up to
 the canopy and a drop from it, the checkpoint, then a cave roof over spikes (jump and turn in the air), a
 crumbling bridge, and a platform over the last pit to the finish.
 """
