@@ -39,6 +39,8 @@ const LevelReplay kReplays[] = {
     {"levels/jungle/level_7", "win"},
     {"levels/jungle/level_8", "win"},
     {"levels/jungle/level_9", "win"},
+    {"levels/jungle/level_10", "win"},
+    {"levels/jungle/level_11", "win"},
     // Money levels
     {"levels/money/level_1", "win"},
     {"levels/money/level_2", "win"},
