@@ -41,6 +41,7 @@ const LevelReplay kReplays[] = {
     {"levels/jungle/level_9", "win"},
     {"levels/jungle/level_10", "win"},
     {"levels/jungle/level_11", "win"},
+    {"levels/jungle/level_12", "win"},
     // Money levels
     {"levels/money/level_1", "win"},
     {"levels/money/level_2", "win"},
