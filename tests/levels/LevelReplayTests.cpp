@@ -10,25 +10,42 @@
 namespace clamber {
 namespace {
 
-// A development level and the replay that plays it through: how its first run must end, and for a portal
+// A level and the replay that plays it through: how its first run must end, and for a portal
 // where it leads.
-struct DevLevelReplay {
+struct LevelReplay {
     const char* scene;
     const char* expect;
     int32_t segment = 0;
     int32_t receiver = 0;
 };
 
-void PrintTo(const DevLevelReplay& replay, std::ostream* out) {
+void PrintTo(const LevelReplay& replay, std::ostream* out) {
     *out << replay.scene;
 }
 
-const DevLevelReplay kReplays[] = {
+const LevelReplay kReplays[] = {
     {"levels/dev/dev_1", "win"},
     {"levels/dev/dev_2", "win"},
     {"levels/dev/dev_3", "portal", 2, 1},
     {"levels/dev/dev_3_2", "win"},
     {"levels/dev/dev_4", "win"},
+    // Jungle
+    {"levels/jungle/level_1", "win"},
+    {"levels/jungle/level_2", "win"},
+    {"levels/jungle/level_3", "win"},
+    {"levels/jungle/level_4", "win"},
+    {"levels/jungle/level_5", "win"},
+    {"levels/jungle/level_6", "win"},
+    {"levels/jungle/level_7", "win"},
+    {"levels/jungle/level_8", "win"},
+    {"levels/jungle/level_9", "win"},
+    {"levels/jungle/level_10", "win"},
+    {"levels/jungle/level_11", "win"},
+    {"levels/jungle/level_12", "win"},
+    // Money levels
+    {"levels/money/level_1", "win"},
+    {"levels/money/level_2", "win"},
+    {"levels/money/level_3", "win"},
     // "Snow": a first segment's replay ends at its portal, the next segment's starts at the receiver.
     {"levels/snow/level_1", "portal", 2, 1},
     {"levels/snow/level_1_2", "win"},
@@ -49,7 +66,7 @@ struct ReplayRun {
     std::string errors;
 };
 
-ReplayRun Play(const DevLevelReplay& replay) {
+ReplayRun Play(const LevelReplay& replay) {
     CommandLine line;
     line.headless = true;
     line.scene = replay.scene;
@@ -82,12 +99,12 @@ uint64_t Fnv1a(const std::string& text) {
     return hash;
 }
 
-class DevLevelReplayTest : public ::testing::TestWithParam<DevLevelReplay> {};
+class LevelReplayTest : public ::testing::TestWithParam<LevelReplay> {};
 
 // Each level's replay reaches the end it was made for, and plays the same way every time: a change to the
 // level, its objects or the movement that breaks the path shows here first.
-TEST_P(DevLevelReplayTest, ReachesItsEndTheSameWayTwice) {
-    const DevLevelReplay& replay = GetParam();
+TEST_P(LevelReplayTest, ReachesItsEndTheSameWayTwice) {
+    const LevelReplay& replay = GetParam();
     ReplayRun first = Play(replay);
     ASSERT_EQ(first.exitCode, 0) << first.errors << first.outcome;
     std::string end = std::string("{\"outcome\":\"") + replay.expect + "\"";
@@ -104,6 +121,10 @@ TEST_P(DevLevelReplayTest, ReachesItsEndTheSameWayTwice) {
     EXPECT_EQ(Fnv1a(second.steps), Fnv1a(first.steps)) << "the second run took another path";
 }
 
+// Named after the address below levels/, folders joined by '_' ("jungle_level_1").
+INSTANTIATE_TEST_SUITE_P(Levels, LevelReplayTest, ::testing::ValuesIn(kReplays),
+                         [](const ::testing::TestParamInfo<LevelReplay>& info) {
+                             std::string name = std::string(info.param.scene).substr(sizeof("levels/") - 1);
 INSTANTIATE_TEST_SUITE_P(DevLevels, DevLevelReplayTest, ::testing::ValuesIn(kReplays),
                          [](const ::testing::TestParamInfo<DevLevelReplay>& info) {
                              // "levels/dev/dev_1" is dev_1, "levels/snow/level_1" snow_level_1.
