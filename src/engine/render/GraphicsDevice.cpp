@@ -296,8 +296,10 @@ void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target,
     // Anything else makes the software renderer scale or mirror the whole rectangle into a surface of its
     // size first, however little of it shows.
     bool plain = effects.uvOffset == glm::vec2(0.0f) && HueRotation::IsNone(effects.hue);
-    bool copy =
-        plain && !flipX && !flipY && target.w == static_cast<float>(width) && target.h == static_cast<float>(height);
+    auto withinAPixel = [](float pixels, int texels) {
+        return pixels >= 1.0f && pixels == std::floor(pixels) && std::abs(pixels - static_cast<float>(texels)) <= 1.0f;
+    };
+    bool copy = plain && !flipX && !flipY && withinAPixel(target.w, width) && withinAPixel(target.h, height);
     if (!copy) {
         TextureQuad quad{{target.x, target.y},
                          {flipX ? 1.0f : 0.0f, flipY ? 1.0f : 0.0f},
@@ -313,8 +315,25 @@ void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target,
     }
     SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
     SDL_SetTextureAlphaMod(texture, ToByte(color.a));
-    SDL_FRect rect{target.x, target.y, target.w, target.h};
-    SDL_RenderCopyF(_renderer, texture, nullptr, &rect);
+    // A pixel short of the texture leaves its last column or row out; a pixel more repeats it.
+    const int w = std::min(static_cast<int>(target.w), width);
+    const int h = std::min(static_cast<int>(target.h), height);
+    const bool wider = static_cast<int>(target.w) > width;
+    const bool taller = static_cast<int>(target.h) > height;
+    auto copyPart = [&](SDL_Rect source, float x, float y) {
+        SDL_FRect rect{target.x + x, target.y + y, static_cast<float>(source.w), static_cast<float>(source.h)};
+        SDL_RenderCopyF(_renderer, texture, &source, &rect);
+    };
+    copyPart({0, 0, w, h}, 0, 0);
+    if (wider) {
+        copyPart({width - 1, 0, 1, h}, static_cast<float>(width), 0);
+    }
+    if (taller) {
+        copyPart({0, height - 1, w, 1}, 0, static_cast<float>(height));
+    }
+    if (wider && taller) {
+        copyPart({width - 1, height - 1, 1, 1}, static_cast<float>(width), static_cast<float>(height));
+    }
     ++_stats.drawCalls;
 }
 

@@ -90,7 +90,8 @@ public:
     void DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount, float hue = 0);
     // An upright textured rectangle, tinted. At the texture's own size, unmirrored and without effects it is a
-    // plain copy, the cheapest thing to draw; otherwise it is drawn as a TextureQuad.
+    // plain copy, the cheapest thing to draw; so it is at a whole pixel more or less in either direction, with
+    // the texture's last column or row repeated or left out. Otherwise it is drawn as a TextureQuad.
     void DrawTexture(SDL_Texture* texture, const ScreenRect& target, bool flipX, bool flipY, const Color& color,
                      const TextureEffects& effects = {});
     // A texture over any parallelogram (turned, squashed, mirrored, scaled), tinted; only its part inside the

@@ -73,10 +73,16 @@ void SpriteRenderer::Render(RenderContext& context) {
     _steadyFrames = exactSize && pixels == _drawnPixels ? _steadyFrames + 1 : 0;
     _drawnPixels = pixels;
     if (_steadyFrames >= kSteadyFrames && pixels.x > 0 && pixels.y > 0) {
-        SDL_Texture* texture = context.device.ExactImageTexture(*_sprite, pixels);
+        // The copy covers the pixels whose centres are inside the quad, as a drawn quad does, so sprites
+        // sharing an edge meet without a gap or an overlap; rounding its corner and its size apart would open
+        // a column between neighbours now and then. As it moves, that may be a pixel more or less than its
+        // texture, which is still copied (an edge column or row repeated or left out), not made again.
+        const glm::vec2 topLeft = glm::ceil(glm::min(corners[0], corners[2]) - 0.5f);
+        const glm::vec2 covered = glm::ceil(glm::max(corners[0], corners[2]) - 0.5f) - topLeft;
+        SDL_Texture* texture =
+            covered.x > 0 && covered.y > 0 ? context.device.ExactImageTexture(*_sprite, pixels) : nullptr;
         if (texture != nullptr) {
-            glm::vec2 topLeft = glm::round(glm::min(corners[0], corners[2]));
-            ScreenRect target{topLeft.x, topLeft.y, static_cast<float>(pixels.x), static_cast<float>(pixels.y)};
+            ScreenRect target{topLeft.x, topLeft.y, covered.x, covered.y};
             context.device.DrawTexture(texture, target, _flipX != (quad.across.x < 0), _flipY != (quad.down.y < 0),
                                        _color, effects);
         }

@@ -144,6 +144,68 @@ TEST(RenderingTest, FlipMirrorsTheImageAndThePivotSitsAtThePosition) {
     return ::testing::AssertionSuccess();
 }
 
+// A strip of tiles, as the scenery is built, at sub-pixel offsets: every pixel shows the tile whose quad holds
+// its centre, both when the tiles are drawn as quads and once they are copied at their exact size.
+TEST(RenderingTest, TilesSharingEdgesLeaveNoGapsAndOverlapNothingHoweverTheyAreDrawn) {
+    constexpr int kColumns = 3;
+    constexpr int kRows = 2;
+    constexpr uint32_t kUnsure = 1;  // a pixel centre within a hundredth of a pixel of an edge may go either way
+    // Off the pixel grid, so the edges round differently: a copy then covers a pixel more (10.3 pixels to a
+    // tile) or a pixel less (10.7) than its texture now and then.
+    const float sizes[] = {1.03f, 1.07f};
+    const glm::vec2 offsets[] = {{0.0f, 0.0f}, {0.02f, 0.035f}, {0.04f, 0.07f}, {0.065f, 0.015f}, {0.085f, 0.055f}};
+    for (float size : sizes) {
+        for (glm::vec2 offset : offsets) {
+            RenderTestScene world;
+            GameObject& strip = world.Object("strip", {offset.x, offset.y, 0});
+            // A checkerboard, row 0 at the bottom.
+            auto colourOf = [](int column, int row) { return (column + row) % 2 == 0 ? kRed : kBlue; };
+            for (int row = 0; row < kRows; ++row) {
+                for (int column = 0; column < kColumns; ++column) {
+                    GameObject& tile = world.scene().CreateObject("tile", &strip.transform());
+                    tile.transform().SetLocalPosition({(column - 1) * size, (row - 0.5f) * size, 0});
+                    auto& sprite = tile.AddComponent<SpriteRenderer>();
+                    sprite.SetSprite(RenderTestScene::Solid(colourOf(column, row)));
+                    sprite.SetSize({size, size});
+                }
+            }
+            // 10 pixels a unit, the origin at the centre of the frame.
+            auto expectedAt = [&](float x, float y) {
+                const float left = 100 + 10 * (offset.x - 1.5f * size);
+                const float bottom = 50 - 10 * (offset.y - size);
+                const float column = (x - left) / (10 * size);
+                const float row = (bottom - y) / (10 * size);
+                auto onEdge = [&](float at) { return std::abs(at - std::round(at)) * 10 * size < 0.01f; };
+                if (onEdge(column) || onEdge(row)) {
+                    return kUnsure;
+                }
+                bool inside = column > 0 && column < kColumns && row > 0 && row < kRows;
+                return inside ? colourOf(static_cast<int>(column), static_cast<int>(row)) & 0xFFFFFFu : 0u;
+            };
+            int run = 0;
+            // The first frame draws quads; by the 31st the tiles are copied at their exact size.
+            for (int frames : {1, 31}) {
+                world.engine().RunFrames(frames - run - 1);
+                Picture frame = world.Frame();
+                run = frames;
+                int wrong = 0;
+                glm::ivec2 first{-1};
+                for (int y = 0; y < RenderTestScene::kHeight; ++y) {
+                    for (int x = 0; x < RenderTestScene::kWidth; ++x) {
+                        uint32_t expected = expectedAt(x + 0.5f, y + 0.5f);
+                        if (expected != kUnsure && !CloseColours(RenderTestScene::Rgb(frame, x, y), expected)) {
+                            first = wrong++ == 0 ? glm::ivec2(x, y) : first;
+                        }
+                    }
+                }
+                EXPECT_EQ(wrong, 0) << "tiles of " << size << " offset by (" << offset.x << ", " << offset.y
+                                    << ") after " << frames << " frames; wrong pixels from (" << first.x << ", "
+                                    << first.y << ")";
+            }
+        }
+    }
+}
+
 TEST(RenderingTest, TurnedSpritesCoverThePixelsWhoseCentreIsInTheirTurnedQuad) {
     for (float degrees : {90.0f, 180.0f, -90.0f, 30.0f, 45.0f, -60.0f}) {
         RenderTestScene world;
