@@ -125,13 +125,6 @@ TEST_P(LevelReplayTest, ReachesItsEndTheSameWayTwice) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelReplayTest, ::testing::ValuesIn(kReplays),
                          [](const ::testing::TestParamInfo<LevelReplay>& info) {
                              std::string name = std::string(info.param.scene).substr(sizeof("levels/") - 1);
-INSTANTIATE_TEST_SUITE_P(DevLevels, DevLevelReplayTest, ::testing::ValuesIn(kReplays),
-                         [](const ::testing::TestParamInfo<DevLevelReplay>& info) {
-                             // "levels/dev/dev_1" is dev_1, "levels/snow/level_1" snow_level_1.
-                             std::string name = std::string(info.param.scene).substr(sizeof("levels/") - 1);
-                             if (name.rfind("dev/", 0) == 0) {
-                                 name.erase(0, sizeof("dev/") - 1);
-                             }
                              std::replace(name.begin(), name.end(), '/', '_');
                              return name;
                          });
