@@ -388,8 +388,8 @@ TEST(RenderingTest, ScreenshotsArePngsOfTheFrame) {
     EXPECT_THROW(world.render().SaveScreenshot("/nonexistent-folder/shot.png"), GameError);
 }
 
-// A picture that states its size is taken at its word (and only checked on a few pixels); one that doesn't, or
-// states it in units we don't read, is measured by rasterising it.
+// A picture that states its size is taken at its word; one that doesn't, or states it in units we don't read, is
+// measured by rasterising it.
 TEST(RenderingTest, AnSvgsSizeIsTheOneItStatesOrElseTheOneItDrawsAt) {
     const std::string shape = R"(><rect width="20" height="10" fill="#00ff00"/></svg>)";
     struct Case {
@@ -400,9 +400,23 @@ TEST(RenderingTest, AnSvgsSizeIsTheOneItStatesOrElseTheOneItDrawsAt) {
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="12")", {30, 12}},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="30px" height="12px")", {30, 12}},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10")", {20, 10}},
+        {"<?xml version=\"1.0\"?>\n<svg width=\"30\" height=\"12\"", {30, 12}},
+        {"<!DOCTYPE svg>\n<svg width=\"30\" height=\"12\"", {30, 12}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Image::FromSvg(c.root + shape)->size(), c.size) << c.root;
+    }
+}
+
+// Only a size stated the plain way is taken without rasterising: these look sized at a glance, but would draw
+// at no size at all.
+TEST(RenderingTest, AnSvgThatOnlySeemsToStateItsSizeFailsToLoad) {
+    const std::string sources[] = {
+        R"(<svg width="10" height="10"></svg><svg width="0" height="0"></svg>)",
+        R"(<!-- <svg width="10" height="10"> --><svg></svg>)",
+    };
+    for (const std::string& source : sources) {
+        EXPECT_THROW(Image::FromSvg(source, "seems.svg"), GameError) << source;
     }
 }
 
