@@ -13,6 +13,8 @@ namespace {
 // Box2D keeps a shape's proxy box when it still holds the shape and is at most four margins wider than a
 // fresh one (itself one margin wider than the shape).
 constexpr float kStaleSlack = 5.0f * b2_aabbExtension;
+// Relative slack for the rounding of the tests below.
+constexpr float kRounding = 1e-5f;
 
 }  // namespace
 
@@ -71,6 +73,38 @@ void DeferredMoves::MoveTouching(const b2AABB& box) {
             ++i;
         }
     }
+}
+
+void DeferredMoves::MoveCrossedBy(const b2Vec2& from, const b2Vec2& to) {
+    for (size_t i = 0; i < _waiting.size();) {
+        if (Crosses(_waiting[i], from, to)) {
+            MoveAt(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+// Whether the segment passes through the box (grown a little for rounding): the test Box2D's tree puts its own
+// boxes to, so a long ray that only passes by, as the fall and wall rays do, leaves the collider waiting.
+bool DeferredMoves::Crosses(const Waiting& waiting, const b2Vec2& from, const b2Vec2& to) {
+    b2Vec2 lower(waiting.lower[0], waiting.lower[1]);
+    b2Vec2 upper(waiting.upper[0], waiting.upper[1]);
+    b2Vec2 centre = 0.5f * (lower + upper);
+    b2Vec2 half = 0.5f * (upper - lower);
+    b2Vec2 along = to - from;
+    float grow =
+        kRounding * (1.0f + b2Abs(centre).x + b2Abs(centre).y + half.x + half.y + b2Abs(along).x + b2Abs(along).y);
+    half += b2Vec2(grow, grow);
+    b2Vec2 segmentLower = b2Min(from, to);
+    b2Vec2 segmentUpper = b2Max(from, to);
+    if (segmentUpper.x < centre.x - half.x || centre.x + half.x < segmentLower.x ||
+        segmentUpper.y < centre.y - half.y || centre.y + half.y < segmentLower.y) {
+        return false;
+    }
+    // Separated by the segment's line: the box's centre is further from it than the box reaches across it.
+    b2Vec2 across(-along.y, along.x);
+    return b2Abs(b2Dot(across, from - centre)) <= b2Dot(b2Abs(across), half);
 }
 
 void DeferredMoves::MoveAll() {

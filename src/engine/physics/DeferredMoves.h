@@ -6,6 +6,7 @@
 #include "engine/physics/Affine2.h"
 
 struct b2AABB;
+struct b2Vec2;
 
 namespace engine {
 
@@ -27,8 +28,9 @@ public:
     void Forget(ColliderRecord& record);
     // Its shapes were made again while it waits: their reach may have changed.
     void Refresh(ColliderRecord& record);
-    // Moves every waiting collider whose old or new place meets the box.
+    // Moves every waiting collider whose old or new place meets the box, or the segment (a ray).
     void MoveTouching(const b2AABB& box);
+    void MoveCrossedBy(const b2Vec2& from, const b2Vec2& to);
     void MoveAll();
     // Moves this one if it waits.
     void Move(ColliderRecord& record);
@@ -44,6 +46,7 @@ private:
     };
 
     void Measure(Waiting& waiting) const;
+    static bool Crosses(const Waiting& waiting, const b2Vec2& from, const b2Vec2& to);
     void MoveAt(size_t index);
 
     std::vector<Waiting> _waiting;

@@ -274,10 +274,7 @@ RaycastHit2D PhysicsWorld::RayCast(glm::vec2 origin, glm::vec2 direction, float 
     if (from == to) {
         return {};
     }
-    b2AABB box;
-    box.lowerBound = b2Min(from, to);
-    box.upperBound = b2Max(from, to);
-    _deferred.MoveTouching(box);
+    _deferred.MoveCrossedBy(from, to);
     ClosestSolidHit callback(layerMask);
     _world->RayCast(&callback, from, to);
     if (callback.hit == nullptr) {

@@ -58,11 +58,15 @@ TEST_F(MovingStaticColliderTest, RaysMeetItWhereItIsAndPassWhereItWas) {
     Shift(surface, {30.0f, 5.0f}, 90.0f, 40);  // now upright at x = 30, from y = 1 to 9
 
     EXPECT_FALSE(Physics2D::RayCast({0.0f, 3.0f}, {0.0f, -1.0f}, 6.0f)) << "where it lay at first";
+    EXPECT_FALSE(Physics2D::RayCast({-3.0f, -2.0f}, {1.0f, 1.0f}, 8.0f)) << "across where it lay";
     EXPECT_FALSE(Physics2D::RayCast({15.0f, 5.0f}, {0.0f, -1.0f}, 6.0f)) << "half way";
     RaycastHit2D hit = Physics2D::RayCast({20.0f, 7.0f}, {1.0f, 0.0f}, 20.0f);
     ASSERT_TRUE(hit) << "where its transform is now";
     EXPECT_NEAR(hit.point.x, 30.0f, 1e-4f);
     EXPECT_NEAR(hit.normal.x, -1.0f, 1e-4f);
+    hit = Physics2D::RayCast({25.0f, 0.0f}, {1.0f, 1.0f}, 1000.0f);
+    ASSERT_TRUE(hit) << "a long slanting ray";
+    EXPECT_NEAR(hit.point.y, 5.0f, 1e-3f);
 
     Shift(surface, {-30.0f, -5.0f}, -90.0f, 3);
     EXPECT_FALSE(Physics2D::RayCast({20.0f, 7.0f}, {1.0f, 0.0f}, 20.0f)) << "gone from there again";
