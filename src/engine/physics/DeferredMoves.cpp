@@ -75,14 +75,17 @@ void DeferredMoves::MoveTouching(const b2AABB& box) {
     }
 }
 
-void DeferredMoves::MoveCrossedBy(const b2Vec2& from, const b2Vec2& to) {
+bool DeferredMoves::MoveCrossedBy(const b2Vec2& from, const b2Vec2& to) {
+    bool moved = false;
     for (size_t i = 0; i < _waiting.size();) {
         if (Crosses(_waiting[i], from, to)) {
             MoveAt(i);
+            moved = true;
         } else {
             ++i;
         }
     }
+    return moved;
 }
 
 // Whether the segment passes through the box (grown a little for rounding): the test Box2D's tree puts its own

@@ -28,9 +28,10 @@ public:
     void Forget(ColliderRecord& record);
     // Its shapes were made again while it waits: their reach may have changed.
     void Refresh(ColliderRecord& record);
-    // Moves every waiting collider whose old or new place meets the box, or the segment (a ray).
+    // Moves every waiting collider whose old or new place meets the box, or the segment (a ray; true when any
+    // moved).
     void MoveTouching(const b2AABB& box);
-    void MoveCrossedBy(const b2Vec2& from, const b2Vec2& to);
+    bool MoveCrossedBy(const b2Vec2& from, const b2Vec2& to);
     void MoveAll();
     // Moves this one if it waits.
     void Move(ColliderRecord& record);

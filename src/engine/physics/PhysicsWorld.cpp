@@ -274,9 +274,15 @@ RaycastHit2D PhysicsWorld::RayCast(glm::vec2 origin, glm::vec2 direction, float 
     if (from == to) {
         return {};
     }
-    _deferred.MoveCrossedBy(from, to);
     ClosestSolidHit callback(layerMask);
     _world->RayCast(&callback, from, to);
+    // A ray that stopped (or ended) short of every waiting collider's old and new place is right as it is: its
+    // hit isn't a shape where one was, and none of them is where it is now before that hit. Else they move and
+    // it is cast again.
+    if (!_deferred.empty() && _deferred.MoveCrossedBy(from, callback.hit != nullptr ? callback.hitPoint : to)) {
+        callback = ClosestSolidHit(layerMask);
+        _world->RayCast(&callback, from, to);
+    }
     if (callback.hit == nullptr) {
         return {};
     }
