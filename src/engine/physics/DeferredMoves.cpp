@@ -105,7 +105,8 @@ bool DeferredMoves::Crosses(const Waiting& waiting, const b2Vec2& from, const b2
         segmentUpper.y < centre.y - half.y || centre.y + half.y < segmentLower.y) {
         return false;
     }
-    // Separated by the segment's line: the box's centre is further from it than the box reaches across it.
+    // Unless the segment's line passes the box by: the box's centre is further from it than the box reaches
+    // across it.
     b2Vec2 across(-along.y, along.x);
     return b2Abs(b2Dot(across, from - centre)) <= b2Dot(b2Abs(across), half);
 }

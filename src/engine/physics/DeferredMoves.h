@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,9 +18,10 @@ struct ColliderRecord;
 // with dynamic bodies in it. Moving a body of many shapes costs a broad-phase update per shape, and a turning
 // or shuttling surface far from the player would otherwise pay it every step for nobody.
 //
-// Nothing can tell: every query first moves the colliders whose old or new place its box meets, and the rest
-// are out of its reach in both places (Box2D's boxes of a shape never stray more than five fattening margins
-// from the shape, so its stale proxies can't be met either).
+// Nothing can tell: a query first moves the colliders whose old or new place its box meets (a ray is cast first
+// and, only if it got as far as such a place, cast again after they moved), and the rest are out of its reach in
+// both places (Box2D's boxes of a shape never stray more than five fattening margins from the shape, so its
+// stale proxies can't be met either).
 class DeferredMoves {
 public:
     // The collider's body is to be at `pose`; moved later, or at once if it is there already.
@@ -37,7 +39,6 @@ public:
     void Move(ColliderRecord& record);
 
     bool empty() const { return _waiting.empty(); }
-    size_t waitingCount() const { return _waiting.size(); }
 
 private:
     struct Waiting {
