@@ -2,7 +2,10 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <span>
+
+#include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -42,7 +45,7 @@ public:
         b2CircleShape shape;
         shape.m_p = ToB2(centre);
         shape.m_radius = radius;
-        Create(shape);
+        Create(shape, glm::length(centre) + radius);
     }
 
     void AddPolygon(std::span<const glm::vec2> corners) override {
@@ -52,12 +55,14 @@ public:
             return;
         }
         b2Vec2 points[ConvexHull::kMaxCorners];
+        float farthest = 0.0f;
         for (int32_t i = 0; i < hull.count; ++i) {
             points[i] = ToB2(hull.corners[static_cast<size_t>(i)]);
+            farthest = std::max(farthest, glm::length(hull.corners[static_cast<size_t>(i)]));
         }
         b2PolygonShape shape;
         shape.Set(points, hull.count);
-        Create(shape);
+        Create(shape, farthest + shape.m_radius);
     }
 
     void AddEdge(glm::vec2 a, glm::vec2 b) override {
@@ -67,15 +72,17 @@ public:
         }
         b2EdgeShape shape;
         shape.SetTwoSided(ToB2(a), ToB2(b));
-        Create(shape);
+        Create(shape, std::max(glm::length(a), glm::length(b)) + shape.m_radius);
     }
 
     int32_t skipped = 0;
 
 private:
-    void Create(const b2Shape& shape) {
+    // `reach`: how far the shape reaches from the body's origin.
+    void Create(const b2Shape& shape, float reach) {
         _def.shape = &shape;
         _record.fixtures.push_back(_record.body->CreateFixture(&_def));
+        _record.reach = std::max(_record.reach, reach);
     }
 
     ColliderRecord& _record;
@@ -117,6 +124,7 @@ void Box2dShapes::Unbuild(ColliderRecord& record) {
         record.body->DestroyFixture(*it);
     }
     record.fixtures.clear();
+    record.reach = 0.0f;
 }
 
 void Box2dShapes::DestroyFixture(b2Body& body, b2Fixture& fixture) {

@@ -96,8 +96,8 @@ bool Collider2D::OverlapPoint(glm::vec2 point) const {
     if (world == nullptr || world->Find(_handle) == nullptr || !std::isfinite(point.x) || !std::isfinite(point.y)) {
         return false;
     }
-    world->SyncTransforms();
-    ColliderRecord* record = world->Find(_handle);  // syncing may have rebuilt its fixtures
+    ColliderRecord* record = world->Find(_handle);
+    world->Settle(*record);  // syncing may rebuild its fixtures
     for (b2Fixture* fixture : record->fixtures) {
         if (fixture->TestPoint(b2Vec2(point.x, point.y))) {
             return true;

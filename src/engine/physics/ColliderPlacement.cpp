@@ -14,13 +14,13 @@
 #include "engine/physics/Box2dShapes.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/ColliderRecord.h"
+#include "engine/physics/DeferredMoves.h"
 #include "engine/physics/GroundBodies.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace engine {
 
 using box2d::ToB2;
-using box2d::ToGlm;
 using Placement = ColliderRecord::Placement;
 
 BodyRecord* ColliderPlacement::FindBodyFor(const Collider2D& collider) const {
@@ -86,8 +86,10 @@ void ColliderPlacement::Detach(ColliderRecord& record) {
         case Placement::None:
             return;
         case Placement::OwnBody:
+            _deferred.Forget(record);
             _shapes.DestroyBody(*record.body);
             record.fixtures.clear();
+            record.reach = 0.0f;
             break;
         case Placement::Ground:
             _ground.Remove(record);
@@ -113,6 +115,7 @@ void ColliderPlacement::Rebuild(ColliderRecord& record) {
     }
     _shapes.Unbuild(record);
     _shapes.Build(record);
+    _deferred.Refresh(record);
     if (record.attached != nullptr) {
         BodySettings::ApplyMass(*record.attached);
     }
@@ -143,15 +146,15 @@ void ColliderPlacement::Sync(ColliderRecord& record) {
         record.toBody = toBody;
         _shapes.Unbuild(record);
         _shapes.Build(record);
+        _deferred.Refresh(record);
         if (record.attached != nullptr) {
             BodySettings::ApplyMass(*record.attached);
         }
     }
     if (record.placement == Placement::OwnBody) {
         Pose2 pose = Pose2::FromMatrix(transform.localToWorldMatrix());
-        if (pose.IsFinite() &&
-            (ToGlm(record.body->GetPosition()) != pose.position || record.body->GetAngle() != pose.angle)) {
-            record.body->SetTransform(ToB2(pose.position), pose.angle);
+        if (pose.IsFinite()) {
+            _deferred.Defer(record, pose);
         }
     }
 }

@@ -33,8 +33,13 @@ struct ColliderRecord {
     uint8_t groundMoves = 0;   // transform changes while on a ground body
     int32_t groundChunk = -1;  // which ground body, while on one
     std::vector<b2Fixture*> fixtures;
-    Affine2 toBody;  // from the collider's local frame into its body's
+    float reach = 0.0f;  // how far its shapes reach from its body's origin, their radius included
+    Affine2 toBody;      // from the collider's local frame into its body's
     uint64_t syncedVersion = 0;
+
+    // On a body of its own: where the body is to be moved when something next looks (DeferredMoves).
+    Pose2 pendingPose;
+    int32_t waitingSlot = -1;
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@ void GroundBodies::Remove(ColliderRecord& record) {
         Box2dShapes::MarkLeft(*fixture);
     }
     record.fixtures.clear();
+    record.reach = 0.0f;
     record.body = nullptr;
     record.groundChunk = -1;
     chunk.live -= count;

@@ -35,7 +35,7 @@ PhysicsWorld::PhysicsWorld()
       _ground(*_world, _shapes),
       _colliders(_id),
       _bodies(_id),
-      _placement(*_world, _shapes, _ground, _bodies) {
+      _placement(*_world, _shapes, _ground, _deferred, _bodies) {
     if (_current != nullptr) {
         throw GameError("A physics world is already running");
     }
@@ -192,8 +192,25 @@ void PhysicsWorld::SyncTransforms() {
     }
 }
 
+void PhysicsWorld::Settle(ColliderRecord& record) {
+    SyncTransforms();
+    _deferred.Move(record);
+}
+
+bool PhysicsWorld::HasDynamicBodies() const {
+    for (const BodyRecord* body : _bodies.all()) {
+        if (body->body->GetType() == b2_dynamicBody) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void PhysicsWorld::OnPhysicsStep() {
     SyncTransforms();
+    if (!_deferred.empty() && HasDynamicBodies()) {
+        _deferred.MoveAll();  // Box2D pairs dynamic bodies up with whatever its broad phase holds
+    }
     _ground.Sweep();
     float dt = Time::fixedDeltaTime();
     _poses.ApplyMoveRequests(_bodies.all(), dt);
@@ -218,6 +235,7 @@ void PhysicsWorld::ScanContacts() {
             for (b2Fixture* fixture : collider->fixtures) {
                 b2AABB box;
                 fixture->GetShape()->ComputeAABB(&box, body->body->GetTransform(), 0);
+                _deferred.MoveTouching(box);
                 OverlapQuery query(_contacts, *collider, *fixture);
                 _world->QueryAABB(&query, box);
             }
@@ -258,6 +276,13 @@ RaycastHit2D PhysicsWorld::RayCast(glm::vec2 origin, glm::vec2 direction, float 
     }
     ClosestSolidHit callback(layerMask);
     _world->RayCast(&callback, from, to);
+    // A ray that stopped (or ended) short of every waiting collider's old and new place is right as it is: its
+    // hit isn't a shape where one was, and none of them is where it is now before that hit. Else they move and
+    // it is cast again.
+    if (!_deferred.empty() && _deferred.MoveCrossedBy(from, callback.hit != nullptr ? callback.hitPoint : to)) {
+        callback = ClosestSolidHit(layerMask);
+        _world->RayCast(&callback, from, to);
+    }
     if (callback.hit == nullptr) {
         return {};
     }
@@ -276,6 +301,7 @@ Collider2D* PhysicsWorld::OverlapPoint(glm::vec2 point, uint32_t layerMask) {
     b2AABB box;
     box.lowerBound = ToB2(point) - b2Vec2(b2_epsilon, b2_epsilon);
     box.upperBound = ToB2(point) + b2Vec2(b2_epsilon, b2_epsilon);
+    _deferred.MoveTouching(box);
     PointQuery query(ToB2(point), layerMask);
     _world->QueryAABB(&query, box);
     return query.found;

@@ -14,6 +14,7 @@
 #include "engine/physics/ColliderPlacement.h"
 #include "engine/physics/ColliderRecord.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/DeferredMoves.h"
 #include "engine/physics/GroundBodies.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/RecordTable.h"
@@ -68,8 +69,10 @@ public:
     RaycastHit2D RayCast(glm::vec2 origin, glm::vec2 direction, float distance, uint32_t layerMask);
     // A collider on `layerMask` (triggers included) whose shape holds the point, or nullptr.
     Collider2D* OverlapPoint(glm::vec2 point, uint32_t layerMask);
-    // Moves colliders and bodies whose transforms changed. Queries and steps do it themselves.
+    // Moves colliders and bodies whose transforms changed. Queries and steps do it themselves. Static colliders
+    // that keep moving are moved in Box2D only once something looks near them: `Settle` moves one now.
     void SyncTransforms();
+    void Settle(ColliderRecord& record);
 
     void SetRayCastObserver(IRayCastObserver* observer) { _observer = observer; }
 
@@ -108,6 +111,7 @@ public:
 
 private:
     void ScanContacts();
+    bool HasDynamicBodies() const;
 
     static inline PhysicsWorld* _current = nullptr;
     static inline uint32_t _nextId = 1;
@@ -119,6 +123,7 @@ private:
     GroundBodies _ground;
     RecordTable<ColliderRecord> _colliders;
     RecordTable<BodyRecord> _bodies;
+    DeferredMoves _deferred;
     ColliderPlacement _placement;
     BodyPoses _poses;
     ContactTracker _contacts;

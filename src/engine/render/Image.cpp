@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
@@ -69,6 +69,60 @@ glm::ivec2 DeclaredSvgSize(const std::string& source) {
     return {attribute("width"), attribute("height")};
 }
 
+// Whether only white space and <?...?> declarations come before `end`.
+bool OnlyDeclarationsBefore(const std::string& source, size_t end) {
+    for (size_t at = 0; at < end;) {
+        if (std::isspace(static_cast<unsigned char>(source[at]))) {
+            ++at;
+        } else if (source.compare(at, 2, "<?") == 0) {
+            size_t close = source.find("?>", at + 2);
+            if (close == std::string::npos || close + 2 > end) {
+                return false;
+            }
+            at = close + 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The size of a picture that opens with its one <svg> tag stating it plainly, or 0. The SVG parser takes
+// anything in such a file and fails only on the size, so there is nothing left to check before it is drawn: a
+// first load reads the size and parses nothing. Anything less plain (a doctype, comments before the tag, nested
+// or commented-out <svg> tags, other units, no size) is measured by rasterising it.
+glm::ivec2 PlainlySizedSvg(const std::string& source) {
+    size_t first = source.find("<svg");
+    if (first == std::string::npos || source.find("<svg", first + 1) != std::string::npos ||
+        !OnlyDeclarationsBefore(source, first)) {
+        return {0, 0};
+    }
+    glm::ivec2 declared = DeclaredSvgSize(source);
+    return declared.x > 0 && declared.y > 0 ? declared : glm::ivec2{0, 0};
+}
+
+// Rasterising once both checks the file and, at the natural size, tells its size; a file that states its size
+// is checked on a few pixels only. Sources measured before are remembered with their size for the process.
+glm::ivec2 MeasuredSvg(const std::string& source, const std::string& name) {
+    static std::unordered_map<std::string, glm::ivec2> checked;
+    if (auto known = checked.find(source); known != checked.end()) {
+        return known->second;
+    }
+    glm::ivec2 declared = DeclaredSvgSize(source);
+    bool sized = declared.x > 0 && declared.y > 0;
+    SDL_Surface* probe = sized ? RasteriseSvg(source, 4, 4) : RasteriseSvg(source, 0, 0);
+    if (probe == nullptr || probe->w <= 0 || probe->h <= 0) {
+        if (probe != nullptr) {
+            SDL_FreeSurface(probe);
+        }
+        throw GameError(name + ": can't decode the SVG image");
+    }
+    glm::ivec2 size = sized ? declared : glm::ivec2{probe->w, probe->h};
+    SDL_FreeSurface(probe);
+    checked.emplace(source, size);
+    return size;
+}
+
 }  // namespace
 
 Image::Image() : _serial(nextSerial++), _alive(std::make_shared<int>(0)) {}
@@ -80,13 +134,16 @@ Image::~Image() {
 }
 
 std::shared_ptr<Image> Image::LoadFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         throw GameError(file + ": can't open the image");
     }
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    std::string data = bytes.str();
+    // In one read of its known size, without the copies of a string stream.
+    std::string data(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+    in.seekg(0);
+    if (!in.read(data.data(), static_cast<std::streamsize>(data.size()))) {
+        throw GameError(file + ": can't read the image");
+    }
     if (EndsWith(file, ".svg")) {
         return FromSvg(std::move(data), file);
     }
@@ -101,26 +158,9 @@ std::shared_ptr<Image> Image::LoadFile(const std::string& file) {
 }
 
 std::shared_ptr<Image> Image::FromSvg(std::string source, const std::string& name) {
-    // Rasterising once both checks the file and, at the natural size, tells its size; a file that states its
-    // size is checked on a few pixels only. Sources checked before are remembered with their size for the
-    // process, so the pictures every level shares are parsed once, not at every level's load.
-    static std::unordered_map<std::string, glm::ivec2> checked;
-    glm::ivec2 size{0};
-    if (auto known = checked.find(source); known != checked.end()) {
-        size = known->second;
-    } else {
-        glm::ivec2 declared = DeclaredSvgSize(source);
-        bool sized = declared.x > 0 && declared.y > 0;
-        SDL_Surface* probe = sized ? RasteriseSvg(source, 4, 4) : RasteriseSvg(source, 0, 0);
-        if (probe == nullptr || probe->w <= 0 || probe->h <= 0) {
-            if (probe != nullptr) {
-                SDL_FreeSurface(probe);
-            }
-            throw GameError(name + ": can't decode the SVG image");
-        }
-        size = sized ? declared : glm::ivec2{probe->w, probe->h};
-        SDL_FreeSurface(probe);
-        checked.emplace(source, size);
+    glm::ivec2 size = PlainlySizedSvg(source);
+    if (size.x == 0) {
+        size = MeasuredSvg(source, name);
     }
     std::shared_ptr<Image> image(new Image());
     image->_size = size;

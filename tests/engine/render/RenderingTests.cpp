@@ -450,8 +450,8 @@ TEST(RenderingTest, ScreenshotsArePngsOfTheFrame) {
     EXPECT_THROW(world.render().SaveScreenshot("/nonexistent-folder/shot.png"), GameError);
 }
 
-// A picture that states its size is taken at its word (and only checked on a few pixels); one that doesn't, or
-// states it in units we don't read, is measured by rasterising it.
+// A picture that states its size is taken at its word; one that doesn't, or states it in units we don't read, is
+// measured by rasterising it.
 TEST(RenderingTest, AnSvgsSizeIsTheOneItStatesOrElseTheOneItDrawsAt) {
     const std::string shape = R"(><rect width="20" height="10" fill="#00ff00"/></svg>)";
     struct Case {
@@ -462,9 +462,34 @@ TEST(RenderingTest, AnSvgsSizeIsTheOneItStatesOrElseTheOneItDrawsAt) {
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="12")", {30, 12}},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" width="30px" height="12px")", {30, 12}},
         {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10")", {20, 10}},
+        {"<?xml version=\"1.0\"?>\n<svg width=\"30\" height=\"12\"", {30, 12}},
+        {"<!DOCTYPE svg>\n<svg width=\"30\" height=\"12\"", {30, 12}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Image::FromSvg(c.root + shape)->size(), c.size) << c.root;
+    }
+}
+
+// Provided by the leak checker of sanitizer builds only.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
+// Only a size stated the plain way is taken without rasterising: these look sized at a glance, but would draw
+// at no size at all.
+TEST(RenderingTest, AnSvgThatOnlySeemsToStateItsSizeFailsToLoad) {
+    const std::string sources[] = {
+        R"(<svg width="10" height="10"></svg><svg width="0" height="0"></svg>)",
+        R"(<!-- <svg width="10" height="10"> --><svg></svg>)",
+    };
+    // SDL_image keeps the parsed picture when it finds no size in it: those bytes are the library's to lose.
+    if (__lsan_disable != nullptr) {
+        __lsan_disable();
+    }
+    for (const std::string& source : sources) {
+        EXPECT_THROW(Image::FromSvg(source, "seems.svg"), GameError) << source;
+    }
+    if (__lsan_enable != nullptr) {
+        __lsan_enable();
     }
 }
 

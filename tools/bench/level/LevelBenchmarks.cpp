@@ -4,15 +4,21 @@
 //                     seconds): game seconds simulated per wall-clock second, and microseconds per frame;
 //   LevelLoad/NAME    loading the level file and running its first frame (the scope, the level's set-up, the
 //                     generated ground and colliders), in an engine already assembled;
+//   LevelFirstLoad/NAME  the same as the first load of a fresh process (this binary run again for each
+//                     iteration), which also reads and checks everything the process hasn't seen yet;
 // and the process's peak memory after all of them (peak_rss_mib, the high-water mark of every level so far).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/composition/Application.h"
@@ -183,10 +189,63 @@ void LevelLoad(benchmark::State& state, const LevelCase& level) {
     state.counters["peak_rss_mib"] = PeakRssMib();
 }
 
+constexpr std::string_view kFirstLoadOption = "--first-load=";
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// In a process of its own: the wall-clock and CPU seconds the level's load took, on stdout.
+int FirstLoadChild(const std::string& name) {
+    for (const LevelCase& level : Levels()) {
+        if (level.name == name) {
+            LevelRun run(level);
+            auto start = Clock::now();
+            double cpuStart = ThreadCpuSeconds();
+            run.Load();
+            double cpu = ThreadCpuSeconds() - cpuStart;
+            std::cout << std::chrono::duration<double>(Clock::now() - start).count() << " " << cpu << "\n";
+            return 0;
+        }
+    }
+    std::cerr << "no level " << name << "\n";
+    return 1;
+}
+
+void LevelFirstLoad(benchmark::State& state, const LevelCase& level) {
+    std::string command =
+        std::filesystem::read_symlink("/proc/self/exe").string() + " " + std::string(kFirstLoadOption) + level.name;
+    double cpu = 0;
+    for (auto _ : state) {
+        FILE* child = popen(command.c_str(), "r");
+        double seconds = -1;
+        double cpuSeconds = -1;
+        bool read = child != nullptr && std::fscanf(child, "%lf %lf", &seconds, &cpuSeconds) == 2;
+        if (child == nullptr || pclose(child) != 0 || !read || seconds < 0) {
+            state.SkipWithError(("the first load of " + level.name + " failed").c_str());
+            return;
+        }
+        state.SetIterationTime(seconds);
+        cpu += cpuSeconds;
+    }
+    // The load's own CPU time: on a busy machine the wall-clock time also holds the waits for a core.
+    state.counters["cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]).starts_with(kFirstLoadOption)) {
+        return FirstLoadChild(std::string(std::string_view(argv[1]).substr(kFirstLoadOption.size())));
+    }
     for (const LevelCase& level : Levels()) {
+        benchmark::RegisterBenchmark(("LevelFirstLoad/" + level.name).c_str(),
+                                     [level](benchmark::State& state) { LevelFirstLoad(state, level); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
         benchmark::RegisterBenchmark(("LevelReplay/" + level.name).c_str(),
                                      [level](benchmark::State& state) { LevelReplay(state, level); })
             ->Unit(benchmark::kMillisecond)
