@@ -40,9 +40,12 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A type that leaves a frame hook empty is noted the first time the engine calls it, and the engine's walks
+    // skip that hook for the component from then on (three walks a frame over every live component add up in a
+    // level). So an override must never call Component's own hook, which does nothing anyway.
+    virtual void FixedUpdate() { _idleHooks |= kFixedUpdateHook; }
+    virtual void Update() { _idleHooks |= kUpdateHook; }
+    virtual void LateUpdate() { _idleHooks |= kLateUpdateHook; }
     virtual void OnDestroy() {}
 
     // Reports of the physics step, delivered after it (see the physics docs for which pairs report).
@@ -75,6 +78,10 @@ private:
     bool _destroyed = false;      // set with MarkDestroyed()
     bool _destroyQueued = false;  // in the engine's destroy queue
     bool _injected = false;
+    static constexpr uint8_t kFixedUpdateHook = 1;
+    static constexpr uint8_t kUpdateHook = 2;
+    static constexpr uint8_t kLateUpdateHook = 4;
+    uint8_t _idleHooks = 0;    // the frame hooks this component's type leaves empty, as far as seen
     int32_t _updateSlot = -1;  // index in the engine's update list while live
     int32_t _startSlot = -1;   // index in the engine's pending-start list while waiting for Start
 };

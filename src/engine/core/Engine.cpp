@@ -83,14 +83,14 @@ void Engine::RunFrame(float unscaledDelta) {
     RunFixedSteps();
 
     RunPendingStarts();
-    ForEachLive(&Component::Update);
+    ForEachLive(&Component::Update, Component::kUpdateHook);
     for (auto& system : _systems) {
         system->OnUpdate();
     }
     for (auto& system : _systems) {
         system->OnTweens();
     }
-    ForEachLive(&Component::LateUpdate);
+    ForEachLive(&Component::LateUpdate, Component::kLateUpdateHook);
     for (auto& system : _systems) {
         system->OnLateUpdate();
     }
@@ -115,7 +115,7 @@ void Engine::RunFixedSteps() {
         ++Time::_fixedStepCount;
         Time::_inFixedStep = true;
         RunPendingStarts();
-        ForEachLive(&Component::FixedUpdate);
+        ForEachLive(&Component::FixedUpdate, Component::kFixedUpdateHook);
         for (auto& system : _systems) {
             system->OnPhysicsStep();
         }
@@ -166,12 +166,12 @@ void Engine::RunPendingStarts() {
     _pendingStart.clear();
 }
 
-void Engine::ForEachLive(void (Component::*hook)()) {
+void Engine::ForEachLive(void (Component::*hook)(), uint8_t hookBit) {
     // Components that become live during the walk wait for the next one.
     const size_t count = _live.size();
     for (size_t i = 0; i < count; ++i) {
         Component* component = _live[i];
-        if (component != nullptr && component->_started) {
+        if (component != nullptr && component->_started && (component->_idleHooks & hookBit) == 0) {
             Guarded([&] { (component->*hook)(); });
         }
     }

@@ -103,7 +103,7 @@ private:
     void RemoveLive(Component& component);
     void RunPendingStarts();
     void RunFixedSteps();
-    void ForEachLive(void (Component::*hook)());
+    void ForEachLive(void (Component::*hook)(), uint8_t hookBit);
     void ProcessDestroyQueue();
     void CompactLive();
     void QueueDestroy(GameObject& object);
