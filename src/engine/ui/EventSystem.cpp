@@ -84,16 +84,19 @@ void EventSystem::OnPointerRouting() {
         return;
     }
     const Input& input = engine->input();
-    const bool keys = input.GetKeyDown(Key::Space) || input.GetKeyUp(Key::Space) ||
-                      input.GetKeyDown(Key::GamepadSouth) || input.GetKeyUp(Key::GamepadSouth) ||
-                      input.GetKeyDown(Key::Escape) || input.GetKeyDown(Key::GamepadEast);
-    if (input.pointerEvents().empty() && !keys) {
+    // A held direction repeats, and a shown focus follows the screens, so keys count while held.
+    if (input.pointerEvents().empty() && input.keyEvents().empty() && !_focus.shown()) {
         return;
     }
     // Taps hit what the player sees: the layout as it is now, including this frame's changes before routing.
     Canvas::ForceUpdateCanvases();
+    bool pointerUsed = false;
     for (const PointerEvent& event : input.pointerEvents()) {
+        pointerUsed = pointerUsed || event.id >= 0;
         ProcessPointer(event);
+    }
+    if (pointerUsed) {
+        _focus.Hide();
     }
     ProcessKeys(input);
 }
@@ -264,9 +267,18 @@ void EventSystem::UpdateHover(PointerState& state, GameObject* target) {
 }
 
 void EventSystem::ProcessKeys(const Input& input) {
+    // Space is the jump key of a level: always a tap where the pointer is, never a press of the focused control.
+    if (input.GetKeyDown(Key::Space)) {
+        _focus.Hide();
+    }
     KeyTap(kSpacePointerId, input.GetKeyDown(Key::Space), input.GetKeyUp(Key::Space), input.GetKey(Key::Space));
-    KeyTap(kGamepadPointerId, input.GetKeyDown(Key::GamepadSouth), input.GetKeyUp(Key::GamepadSouth),
-           input.GetKey(Key::GamepadSouth));
+    if (!_focus.ProcessKeys(input)) {
+        if (input.GetKeyDown(Key::GamepadSouth)) {
+            _focus.Hide();
+        }
+        KeyTap(kGamepadPointerId, input.GetKeyDown(Key::GamepadSouth), input.GetKeyUp(Key::GamepadSouth),
+               input.GetKey(Key::GamepadSouth));
+    }
     if (input.GetKeyDown(Key::Escape) || input.GetKeyDown(Key::GamepadEast)) {
         Back();
     }

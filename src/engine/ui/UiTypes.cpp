@@ -30,6 +30,7 @@ void RegisterUiTypes() {
     registry.RegisterComponent<UiImage>("Image").As<Graphic, IHasAlpha>();
     registry.RegisterComponent<Text>().As<Graphic, IHasAlpha>();
     registry.RegisterComponent<LocalizedText>();
+    registry.RegisterComponent<Selectable>();
     registry.RegisterComponent<Button>().As<Selectable>();
     registry.RegisterComponent<Toggle>().As<Selectable, IToggle>();
     registry.RegisterComponent<BackButton>().As<IBackHandler>();
