@@ -299,7 +299,8 @@ def roadmap_screen():
     grid = obj("cards", [rect(pos=(0, 6), size=(612, 610)),
                          {"type": "GridLayoutGroup", "_cellSize": [180, 190], "_spacing": [36, 20],
                           "_constraint": "FixedColumnCount", "_constraintCount": 3,
-                          "_childAlignment": "UpperCenter"}])
+                          "_childAlignment": "UpperCenter"},
+                         {"type": "RoadmapPageKeys", "_pagesView": ref("screen/panel/safe/pager", "RoadmapPagesView")}])
     pager = obj("pager", [rect((0.5, 0), pos=(0, 24), size=(620, 112))], [
         round_button("left", rect((0, 0.5), size=(112, 112)), "blue", "icon_chevron_left"),
         obj("page", [rect(size=(360, 60)), text(34, NAVY, best_fit=18)]),
@@ -530,7 +531,11 @@ def neutral_screen():
         obj("viewport", [stretch(18, 34, 18, 34), image(color="#FFFFFF00", raycast=True), {"type": "RectMask2D"},
                          {"type": "ScrollRect", "_content": ref("screen/panel/safe/wheel/viewport/content",
                                                                 "RectTransform"),
-                          "_vertical": True, "_movementType": "Unrestricted", "_decelerationRate": 0.2}], [
+                          "_vertical": True, "_movementType": "Unrestricted", "_decelerationRate": 0.2},
+                         # The keys' focus starts on the wheel, and up and down turn it.
+                         {"type": "Selectable", "_transition": "None", "_selectFirst": True},
+                         {"type": "WheelKeys", "_wheel": ref("screen/panel/safe/wheel/viewport/content",
+                                                             "SnapScrolling")}], [
             obj("content", [rect(size=(240, 96)),
                             {"type": "SnapScrolling", "_count": 99, "_spaceSize": 8, "_snapSpeed": 10,
                              "_scrollVelocityThreshold": 400, "_firstOptionTemplate": asset("templates/ui/age_first"),
