@@ -532,10 +532,11 @@ def neutral_screen():
                          {"type": "ScrollRect", "_content": ref("screen/panel/safe/wheel/viewport/content",
                                                                 "RectTransform"),
                           "_vertical": True, "_movementType": "Unrestricted", "_decelerationRate": 0.2},
-                         # The keys' focus starts on the wheel, and up and down turn it.
+                         # The keys' focus starts on the wheel, up and down turn it, Enter goes on to apply.
                          {"type": "Selectable", "_transition": "None", "_selectFirst": True},
                          {"type": "WheelKeys", "_wheel": ref("screen/panel/safe/wheel/viewport/content",
-                                                             "SnapScrolling")}], [
+                                                             "SnapScrolling"),
+                          "_next": ref("screen/panel/safe/apply", "Button")}], [
             obj("content", [rect(size=(240, 96)),
                             {"type": "SnapScrolling", "_count": 99, "_spaceSize": 8, "_snapSpeed": 10,
                              "_scrollVelocityThreshold": 400, "_firstOptionTemplate": asset("templates/ui/age_first"),

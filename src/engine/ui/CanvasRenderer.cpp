@@ -10,6 +10,7 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FocusRing.h"
@@ -92,8 +93,12 @@ void DrawFocus(Canvas& canvas, const UiDrawContext& context) {
     if (events == nullptr || events->focus().focusedCanvas() != &canvas) {
         return;
     }
-    if (const auto* rect = events->focus().focused()->gameObject().GetComponent<RectTransform>()) {
-        FocusRing::Draw(context, rect->WorldBounds());
+    const GameObject& focused = events->focus().focused()->gameObject();
+    if (const auto* rect = focused.GetComponent<RectTransform>()) {
+        // It fades with the screen it is on.
+        UiDrawContext faded = context;
+        faded.alpha = CanvasGroup::Evaluate(focused).alpha;
+        FocusRing::Draw(faded, rect->WorldBounds());
     }
 }
 

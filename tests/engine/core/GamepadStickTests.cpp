@@ -19,7 +19,9 @@ std::vector<std::string> Keys(GamepadStick::Axis axis, std::initializer_list<flo
     }
     std::vector<std::string> seen;
     for (const KeyEvent& event : input.keyEvents()) {
-        seen.push_back((event.down ? "+" : "-") + std::string(KeyName(event.key)));
+        std::string seenKey(event.down ? "+" : "-");
+        seenKey.append(KeyName(event.key));
+        seen.push_back(seenKey);
     }
     return seen;
 }
