@@ -455,7 +455,9 @@ def scrolling_list(id, width, content_layout):
     """A vertical list that scrolls under a mask, below the top bar."""
     return obj(id, [rect((0.5, 0), (0.5, 1), (0.5, 0.5), (0, -76), (width, -200)),
                     {"type": "ScrollRect", "_content": ref("screen/panel/safe/%s/content" % id, "RectTransform"),
-                     "_vertical": True}, image(color="#FFFFFF00", raycast=True), {"type": "RectMask2D"}], [
+                     "_vertical": True}, image(color="#FFFFFF00", raycast=True), {"type": "RectMask2D"},
+                    # Nothing in it takes the focus: the list itself does, and keys scroll it.
+                    {"type": "Selectable", "_transition": "None", "_selectFirst": True}, {"type": "ScrollKeys"}], [
         obj("content", [rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)), content_layout,
                         {"type": "ContentSizeFitter", "_verticalFit": "PreferredSize"}])])
 

@@ -276,12 +276,18 @@ void FocusNavigator::Move(MoveDirection direction) {
 }
 
 bool FocusNavigator::OfferMove(MoveDirection direction, Selectable* next) {
-    Selectable* control = _focused.get();
-    for (GameObject* object = control != nullptr ? &control->gameObject() : nullptr; object != nullptr;
-         object = EventHandlerSearch::UiParent(*object)) {
+    const Ref<Selectable> from = _focused;
+    if (from.get() == nullptr) {
+        return false;
+    }
+    for (GameObject* object = &from->gameObject(); object != nullptr; object = EventHandlerSearch::UiParent(*object)) {
         for (const auto& component : object->components()) {
             auto* handler = dynamic_cast<IMoveHandler*>(component.get());
-            if (handler != nullptr && component->isActiveAndEnabled() && handler->OnMove(direction, next)) {
+            if (handler != nullptr && component->isActiveAndEnabled() && handler->OnMove(direction, *from, next)) {
+                return true;
+            }
+            // What a handler did must not leave the rest asked about a control that went.
+            if (from.get() == nullptr) {
                 return true;
             }
         }

@@ -14,8 +14,9 @@ enum class MoveDirection : uint8_t { Left, Right, Up, Down };
 class IMoveHandler {
 public:
     virtual ~IMoveHandler() = default;
-    // `next` is where the focus would go, null when nothing lies that way. True keeps the focus where it is.
-    virtual bool OnMove(MoveDirection direction, Selectable* next) = 0;
+    // `from` has the focus; `next` is where it would go, null when nothing lies that way. True keeps the focus
+    // where it is.
+    virtual bool OnMove(MoveDirection direction, Selectable& from, Selectable* next) = 0;
 };
 
 }  // namespace engine

@@ -285,4 +285,25 @@ void ScrollRect::ScrollIntoView(const RectTransform& element, float margin) {
     _velocity = {0, 0};
 }
 
+bool ScrollRect::ScrollBy(glm::vec2 delta) {
+    if (_content == nullptr) {
+        return false;
+    }
+    UpdateBounds();
+    if (!_horizontal) {
+        delta.x = 0;
+    }
+    if (!_vertical) {
+        delta.y = 0;
+    }
+    delta += CalculateOffset(delta);
+    // Half a unit: what is left at an end after rounding.
+    if (std::abs(delta.x) < 0.5f && std::abs(delta.y) < 0.5f) {
+        return false;
+    }
+    SetContentPosition(_content->anchoredPosition() + delta);
+    _velocity = {0, 0};
+    return true;
+}
+
 }  // namespace engine

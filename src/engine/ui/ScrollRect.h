@@ -64,6 +64,9 @@ public:
     // Moves the content at once (on the scrolling axes, as far as its bounds let it) so that `element`, a part of
     // the content, lies inside the viewport with `margin` canvas units to spare, or centred when it is larger.
     void ScrollIntoView(const RectTransform& element, float margin = 24.0f);
+    // Moves the content at once by `delta` (canvas units of the viewport, on the scrolling axes), as far as its
+    // bounds let it; false when it couldn't move at all (already at that end).
+    bool ScrollBy(glm::vec2 delta);
 
     IObservable<glm::vec2>& OnValueChanged() { return _onValueChanged; }
     IObservable<Unit>& OnDragStart() { return _onDragStart; }

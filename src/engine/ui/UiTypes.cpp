@@ -13,6 +13,7 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollKeys.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -35,6 +36,7 @@ void RegisterUiTypes() {
     registry.RegisterComponent<Toggle>().As<Selectable, IToggle>();
     registry.RegisterComponent<BackButton>().As<IBackHandler>();
     registry.RegisterComponent<ScrollRect>();
+    registry.RegisterComponent<ScrollKeys>();
     registry.RegisterComponent<RectMask2D>();
     registry.RegisterComponent<HorizontalLayoutGroup>().As<LayoutGroup>();
     registry.RegisterComponent<VerticalLayoutGroup>().As<LayoutGroup>();

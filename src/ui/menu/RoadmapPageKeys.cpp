@@ -31,21 +31,19 @@ void RoadmapPageKeys::Bind(engine::FieldBinder& binder) {
     binder.Field("_pagesView", _pagesView);
 }
 
-bool RoadmapPageKeys::OnMove(engine::MoveDirection direction, engine::Selectable* next) {
+bool RoadmapPageKeys::OnMove(engine::MoveDirection direction, engine::Selectable& from, engine::Selectable* next) {
     const bool right = direction == engine::MoveDirection::Right;
     if (!right && direction != engine::MoveDirection::Left) {
         return false;
     }
-    engine::FocusNavigator& focus = engine::EventSystem::Current().focus();
-    const engine::Selectable* from = focus.focused();
-    if (from == nullptr || !IsChildOf(from->gameObject(), gameObject()) ||
+    if (!IsChildOf(from.gameObject(), gameObject()) ||
         (next != nullptr && IsChildOf(next->gameObject(), gameObject()))) {
         return false;
     }
     if (right ? _pagesView->currentPage() >= _pagesView->allPagesCount() : _pagesView->currentPage() <= 1) {
         return false;
     }
-    const float row = CentreOf(*from).y;
+    const float row = CentreOf(from).y;
     if (right) {
         _pagesView->OnRightButtonClick();
     } else {
@@ -69,7 +67,7 @@ bool RoadmapPageKeys::OnMove(engine::MoveDirection direction, engine::Selectable
         }
     }
     if (best != nullptr) {
-        focus.Focus(best);
+        engine::EventSystem::Current().focus().Focus(best);
     }
     return true;
 }

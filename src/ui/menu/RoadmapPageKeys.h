@@ -15,7 +15,7 @@ class RoadmapPageKeys : public engine::Component, public engine::IMoveHandler {
 public:
     void Bind(engine::FieldBinder& binder) override;
 
-    bool OnMove(engine::MoveDirection direction, engine::Selectable* next) override;
+    bool OnMove(engine::MoveDirection direction, engine::Selectable& from, engine::Selectable* next) override;
 
 private:
     RoadmapPagesView* _pagesView = nullptr;

@@ -13,8 +13,9 @@ void WheelKeys::Bind(engine::FieldBinder& binder) {
     binder.Field("_next", _next);
 }
 
-bool WheelKeys::OnMove(engine::MoveDirection direction, engine::Selectable*) {
-    if (direction != engine::MoveDirection::Up && direction != engine::MoveDirection::Down) {
+bool WheelKeys::OnMove(engine::MoveDirection direction, engine::Selectable& from, engine::Selectable*) {
+    if (&from.gameObject() != &gameObject() ||
+        (direction != engine::MoveDirection::Up && direction != engine::MoveDirection::Down)) {
         return false;
     }
     _wheel->Turn(direction == engine::MoveDirection::Up ? 1 : -1);

@@ -16,7 +16,7 @@ class WheelKeys : public engine::Component, public engine::IMoveHandler, public 
 public:
     void Bind(engine::FieldBinder& binder) override;
 
-    bool OnMove(engine::MoveDirection direction, engine::Selectable* next) override;
+    bool OnMove(engine::MoveDirection direction, engine::Selectable& from, engine::Selectable* next) override;
     void OnPointerClick(engine::PointerEventData& event) override;
 
 private:

@@ -12,6 +12,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/IMoveHandler.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollKeys.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiImage.h"
 
@@ -292,7 +293,7 @@ TEST_F(FocusTest, SpaceInALevelStaysAJumpAndNeverPressesTheFocusedButton) {
 
 TEST_F(FocusTest, AMoveHandlerCanTakeAMoveBeforeTheFocusFollowsIt) {
     struct Wheel : Component, IMoveHandler {
-        bool OnMove(MoveDirection direction, Selectable* next) override {
+        bool OnMove(MoveDirection direction, Selectable&, Selectable* next) override {
             seen.push_back(next != nullptr ? next->gameObject().name() : "");
             return direction == MoveDirection::Up || direction == MoveDirection::Down;
         }
@@ -340,6 +341,37 @@ TEST_F(FocusTest, AListScrollsToShowTheFocusedButton) {
     buttons["i9"]->OnClick().Subscribe([&](const Unit&) { ++clicked; });
     PressKey(Key::Enter);
     EXPECT_EQ(clicked, 1);
+}
+
+// A list to read, with nothing to focus in it: the list's window is the focus stop, with a back button above.
+TEST_F(FocusTest, KeysScrollAListWithoutControlsAndMoveOnAtItsEnd) {
+    Canvas& canvas = MakeCanvas();
+    MakeButton(canvas.rectTransform(), "back", {100, 100}, {0, 400});
+    RectTransform& viewport = MakeRect(canvas.rectTransform(), "list", {400, 400});
+    viewport.gameObject().AddComponent<UiImage>();
+    viewport.gameObject().AddComponent<RectMask2D>();
+    RectTransform& content = MakeRect(viewport, "content", {0, 1000}, {0, 0}, {0.5f, 1});
+    content.SetAnchors({0, 1}, {1, 1});
+    viewport.gameObject().AddComponent<ScrollRect>().SetContent(&content);
+    auto& stop = viewport.gameObject().AddComponent<Selectable>();
+    viewport.gameObject().AddComponent<ScrollKeys>();
+    Frame();
+    ASSERT_TRUE(events->focus().Focus(&stop));
+    std::vector<float> positions;
+    for (Key key : {Key::Down, Key::Down, Key::Down, Key::Down, Key::Up}) {
+        PressKey(key);
+        positions.push_back(content.anchoredPosition().y);
+    }
+    // 40% of the view a step, and no further than the list's end (600 down).
+    EXPECT_EQ(positions, (std::vector<float>{160, 320, 480, 600, 440}));
+    EXPECT_EQ(Focused(), "list") << "scrolling keeps the focus";
+    for (int i = 0; i < 3; ++i) {
+        PressKey(Key::Up);
+    }
+    EXPECT_EQ(content.anchoredPosition().y, 0);
+    EXPECT_EQ(Focused(), "list") << "the last step reached the top";
+    PressKey(Key::Up);
+    EXPECT_EQ(Focused(), "back") << "at the top the focus moves on";
 }
 
 }  // namespace
