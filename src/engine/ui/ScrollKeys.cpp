@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollKeys.h"
 
+#include <string>
+
 #include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldBinder.h"
@@ -14,7 +16,8 @@ void ScrollKeys::Bind(FieldBinder& binder) {
     if (binder.BeginField("_step")) {
         BindValue(binder, _step);
         if (binder.loading() && !(_step > 0 && _step <= 1)) {
-            binder.Fail("should be a share of the view above 0 and at most 1, found " + std::to_string(_step));
+            std::string problem = "should be a share of the view above 0 and at most 1, found ";
+            binder.Fail(problem.append(std::to_string(_step)));
         }
         binder.EndField();
     }

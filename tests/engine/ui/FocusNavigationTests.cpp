@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 #include <string>
@@ -19,6 +20,15 @@
 namespace engine::testing {
 namespace {
 
+// "<prefix><number>", the number with at least `digits` digits.
+std::string Named(const char* prefix, int number, int digits = 1) {
+    std::string name(prefix);
+    const std::string digitsText = std::to_string(number);
+    name.append(static_cast<size_t>(std::max(0, digits - static_cast<int>(digitsText.size()))), '0');
+    name.append(digitsText);
+    return name;
+}
+
 // A screen of buttons in a 3×3 grid, 100 units square and 200 apart, named by row and column ("b00" top left,
 // "b22" bottom right), with the rows and columns lined up.
 class FocusTest : public UiTestWorld {
@@ -35,7 +45,7 @@ public:
         Canvas& canvas = MakeCanvas();
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
-                MakeButton(canvas.rectTransform(), "b" + std::to_string(row) + std::to_string(column), {100, 100},
+                MakeButton(canvas.rectTransform(), Named("b", row * 10 + column, 2), {100, 100},
                            {200.0f * static_cast<float>(column - 1), 200.0f * static_cast<float>(1 - row)});
             }
         }
@@ -117,7 +127,7 @@ TEST_F(FocusTest, TheFirstDirectionShowsTheFocusWithoutMovingIt) {
 TEST_F(FocusTest, AHeldDirectionRepeatsAfterADelay) {
     Canvas& canvas = MakeCanvas();
     for (int i = 0; i < 8; ++i) {
-        MakeButton(canvas.rectTransform(), "c" + std::to_string(i), {80, 80}, {-700.0f + 200.0f * i, 0});
+        MakeButton(canvas.rectTransform(), Named("c", i), {80, 80}, {-700.0f + 200.0f * i, 0});
     }
     Frame();
     Focus("c0");
@@ -321,8 +331,7 @@ TEST_F(FocusTest, AListScrollsToShowTheFocusedButton) {
     auto& scroll = viewport.gameObject().AddComponent<ScrollRect>();
     scroll.SetContent(&content);
     for (int i = 0; i < 10; ++i) {
-        RectTransform& item =
-            MakeRect(content, "i" + std::to_string(i), {300, 100}, {0, -25.0f - 150.0f * i}, {0.5f, 1});
+        RectTransform& item = MakeRect(content, Named("i", i), {300, 100}, {0, -25.0f - 150.0f * i}, {0.5f, 1});
         item.gameObject().AddComponent<UiImage>();
         buttons[item.gameObject().name()] = &item.gameObject().AddComponent<Button>();
     }
