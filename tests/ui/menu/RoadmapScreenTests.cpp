@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "ui/menu/LevelCardButton.h"
@@ -204,6 +205,44 @@ TEST_F(RoadmapScreenTest, NineCardsToAPageWithArrowsSwitchedOffAtTheEnds) {
     left.Click();
     EXPECT_EQ(shown(), (std::vector<int32_t>{10, 11, 12, 13, 14, 15, 16, 17, 18}));
     EXPECT_TRUE(right.interactable());
+}
+
+TEST_F(RoadmapScreenTest, KeysTurnThePageAtTheCardsSidesAndLandOnTheFarSideOfTheRow) {
+    levels->counts["Jungle"] = 20;
+    RoadmapScreen& screen = OpenRoadmap("Jungle");
+    auto& pages = Get<RoadmapPagesView>("screen/panel/safe/pager");
+    engine::FocusNavigator& focus = engine::EventSystem::Current().focus();
+    auto level = [&](int32_t number) { return &screen.allLevels()[static_cast<size_t>(number - 1)]->button(); };
+    auto press = [&](engine::Key key) {
+        engine.input().PushKey(key, true);
+        engine.RunFrame(kFrame);
+        engine.input().PushKey(key, false);
+        engine.RunFrame(kFrame);
+    };
+    struct Step {
+        int32_t startPage;
+        int32_t from;
+        engine::Key key;
+        int32_t page;
+        int32_t to;
+    };
+    // Three cards a row: 1-3, 4-6, 7-9 on the first page, 10-18 on the second, 19 and 20 on the last.
+    const Step steps[] = {{1, 3, engine::Key::Right, 2, 10},
+                          {2, 10, engine::Key::Left, 1, 3},
+                          {1, 9, engine::Key::GamepadDpadRight, 2, 16},
+                          {1, 2, engine::Key::Right, 1, 3}};
+    for (const Step& step : steps) {
+        while (pages.currentPage() > step.startPage) {
+            pages.OnLeftButtonClick();
+        }
+        while (pages.currentPage() < step.startPage) {
+            pages.OnRightButtonClick();
+        }
+        ASSERT_TRUE(focus.Focus(level(step.from))) << step.from;
+        press(step.key);
+        EXPECT_EQ(pages.currentPage(), step.page) << "from level " << step.from;
+        EXPECT_EQ(focus.focused(), level(step.to)) << "from level " << step.from;
+    }
 }
 
 TEST_F(RoadmapScreenTest, ARoadmapWithoutLevelsShowsNoCardsAndNoWayOn) {
