@@ -207,6 +207,14 @@ TEST_F(RoadmapScreenTest, NineCardsToAPageWithArrowsSwitchedOffAtTheEnds) {
     EXPECT_TRUE(right.interactable());
 }
 
+TEST_F(RoadmapScreenTest, ARoadmapWithoutLevelsShowsNoCardsAndNoWayOn) {
+    RoadmapScreen& screen = OpenRoadmap("Jungle");
+    EXPECT_TRUE(screen.allLevels().empty());
+    EXPECT_FALSE(Get<engine::Button>("screen/panel/safe/pager/left").interactable());
+    EXPECT_FALSE(Get<engine::Button>("screen/panel/safe/pager/right").interactable());
+    EXPECT_EQ(Get<engine::Text>("screen/panel/safe/pager/page").text(), "") << "no page to name";
+}
+
 TEST_F(RoadmapScreenTest, KeysTurnThePageAtTheCardsSidesAndLandOnTheFarSideOfTheRow) {
     levels->counts["Jungle"] = 20;
     RoadmapScreen& screen = OpenRoadmap("Jungle");
@@ -243,14 +251,6 @@ TEST_F(RoadmapScreenTest, KeysTurnThePageAtTheCardsSidesAndLandOnTheFarSideOfThe
         EXPECT_EQ(pages.currentPage(), step.page) << "from level " << step.from;
         EXPECT_EQ(focus.focused(), level(step.to)) << "from level " << step.from;
     }
-}
-
-TEST_F(RoadmapScreenTest, ARoadmapWithoutLevelsShowsNoCardsAndNoWayOn) {
-    RoadmapScreen& screen = OpenRoadmap("Jungle");
-    EXPECT_TRUE(screen.allLevels().empty());
-    EXPECT_FALSE(Get<engine::Button>("screen/panel/safe/pager/left").interactable());
-    EXPECT_FALSE(Get<engine::Button>("screen/panel/safe/pager/right").interactable());
-    EXPECT_EQ(Get<engine::Text>("screen/panel/safe/pager/page").text(), "") << "no page to name";
 }
 
 }  // namespace
