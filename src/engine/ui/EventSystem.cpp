@@ -21,6 +21,8 @@ namespace {
 
 // The drag threshold is set for a screen about this tall; larger screens scale it up.
 constexpr float kThresholdReferenceSide = 1080.0f;
+// Window pixels a mouse moves before it counts as the player using it (hiding the keys' focus).
+constexpr float kPointerUseDistance = 2.0f;
 // How many nested UI objects one pointer's enter and exit follow.
 constexpr size_t kMaxUiDepth = 32;
 
@@ -92,7 +94,9 @@ void EventSystem::OnPointerRouting() {
     Canvas::ForceUpdateCanvases();
     bool pointerUsed = false;
     for (const PointerEvent& event : input.pointerEvents()) {
-        pointerUsed = pointerUsed || event.id >= 0;
+        // A window reports the mouse where it rests when it appears or changes: only a real move counts as use.
+        const bool moved = !_pointerSeen || glm::length(event.position - _lastPointerScreen) >= kPointerUseDistance;
+        pointerUsed = pointerUsed || (event.id >= 0 && (event.phase != PointerPhase::Move || moved));
         ProcessPointer(event);
     }
     if (pointerUsed) {

@@ -268,8 +268,11 @@ TEST_F(FocusTest, APopupTakesTheFocusAndGivesItBackWhenItCloses) {
 TEST_F(FocusTest, APointerHidesTheFocus) {
     MakeGrid();
     Frame();
-    Focus("b00");
     MoveTo({100, 100});
+    Focus("b00");
+    MoveTo({101, 100});
+    EXPECT_TRUE(events->focus().shown()) << "a mouse reported where it rests isn't used";
+    MoveTo({110, 100});
     EXPECT_FALSE(events->focus().shown());
     EXPECT_EQ(buttons["b00"]->currentState(), SelectionState::Normal);
 }
