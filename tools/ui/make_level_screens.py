@@ -243,6 +243,8 @@ def pause_screen():
     proceed = card.add(text_button("continue", "green", "common_continue", in_frame(-180, (560, 124)), 46,
                                    icon="art/ui/icon_play"))
     proceed.components.append({"type": "BackButton"})
+    # Keys start on the way back into the run, not on the button nearest the middle.
+    next(c for c in proceed.components if c.get("type") == "Button")["_selectFirst"] = True
     restart = card.add(text_button("restart", "orange", "common_restart", in_frame(-320, (560, 112)), 42,
                                    icon="art/ui/icon_restart"))
     checkpoint = card.add(text_button("checkpoint", "blue", "lose_checkpoint", in_frame(-452, (560, 112)), 40,

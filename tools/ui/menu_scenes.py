@@ -302,7 +302,8 @@ def roadmap_screen():
     grid = obj("cards", [rect(pos=(0, 6), size=(612, 610)),
                          {"type": "GridLayoutGroup", "_cellSize": [180, 190], "_spacing": [36, 20],
                           "_constraint": "FixedColumnCount", "_constraintCount": 3,
-                          "_childAlignment": "UpperCenter"}])
+                          "_childAlignment": "UpperCenter"},
+                         {"type": "RoadmapPageKeys", "_pagesView": ref("screen/panel/safe/pager", "RoadmapPagesView")}])
     pager = obj("pager", [rect((0.5, 0), pos=(0, 24), size=(620, 112))], [
         round_button("left", rect((0, 0.5), size=(112, 112)), "blue", "icon_chevron_left"),
         obj("page", [rect(size=(360, 60)), text(34, NAVY, best_fit=18)]),
@@ -465,7 +466,9 @@ def scrolling_list(id, width, content_layout):
     """A vertical list that scrolls under a mask, below the top bar."""
     return obj(id, [rect((0.5, 0), (0.5, 1), (0.5, 0.5), (0, -76), (width, -200)),
                     {"type": "ScrollRect", "_content": ref("screen/panel/safe/%s/content" % id, "RectTransform"),
-                     "_vertical": True}, image(color="#FFFFFF00", raycast=True), {"type": "RectMask2D"}], [
+                     "_vertical": True}, image(color="#FFFFFF00", raycast=True), {"type": "RectMask2D"},
+                    # Nothing in it takes the focus: the list itself does, and keys scroll it.
+                    {"type": "Selectable", "_transition": "None", "_selectFirst": True}, {"type": "ScrollKeys"}], [
         obj("content", [rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)), content_layout,
                         {"type": "ContentSizeFitter", "_verticalFit": "PreferredSize"}])])
 
@@ -541,7 +544,12 @@ def neutral_screen():
         obj("viewport", [stretch(18, 34, 18, 34), image(color="#FFFFFF00", raycast=True), {"type": "RectMask2D"},
                          {"type": "ScrollRect", "_content": ref("screen/panel/safe/wheel/viewport/content",
                                                                 "RectTransform"),
-                          "_vertical": True, "_movementType": "Unrestricted", "_decelerationRate": 0.2}], [
+                          "_vertical": True, "_movementType": "Unrestricted", "_decelerationRate": 0.2},
+                         # The keys' focus starts on the wheel, up and down turn it, Enter goes on to apply.
+                         {"type": "Selectable", "_transition": "None", "_selectFirst": True},
+                         {"type": "WheelKeys", "_wheel": ref("screen/panel/safe/wheel/viewport/content",
+                                                             "SnapScrolling"),
+                          "_next": ref("screen/panel/safe/apply", "Button")}], [
             obj("content", [rect(size=(240, 96)),
                             {"type": "SnapScrolling", "_count": 99, "_spaceSize": 8, "_snapSpeed": 10,
                              "_scrollVelocityThreshold": 400, "_firstOptionTemplate": asset("templates/ui/age_first"),

@@ -20,6 +20,15 @@ enum class Key : uint8_t {
     F12,
     GamepadSouth,
     GamepadEast,
+    GamepadDpadUp,
+    GamepadDpadDown,
+    GamepadDpadLeft,
+    GamepadDpadRight,
+    // The left stick past its dead zone in a direction: the window turns it into presses and releases.
+    GamepadStickUp,
+    GamepadStickDown,
+    GamepadStickLeft,
+    GamepadStickRight,
     Count
 };
 

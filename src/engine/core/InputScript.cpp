@@ -26,7 +26,15 @@ constexpr std::pair<const char*, Key> kKeyNames[] = {{"Space", Key::Space},
                                                      {"F11", Key::F11},
                                                      {"F12", Key::F12},
                                                      {"GamepadSouth", Key::GamepadSouth},
-                                                     {"GamepadEast", Key::GamepadEast}};
+                                                     {"GamepadEast", Key::GamepadEast},
+                                                     {"GamepadDpadUp", Key::GamepadDpadUp},
+                                                     {"GamepadDpadDown", Key::GamepadDpadDown},
+                                                     {"GamepadDpadLeft", Key::GamepadDpadLeft},
+                                                     {"GamepadDpadRight", Key::GamepadDpadRight},
+                                                     {"GamepadStickUp", Key::GamepadStickUp},
+                                                     {"GamepadStickDown", Key::GamepadStickDown},
+                                                     {"GamepadStickLeft", Key::GamepadStickLeft},
+                                                     {"GamepadStickRight", Key::GamepadStickRight}};
 
 // Where a script line came from, for its messages.
 struct ScriptLine {

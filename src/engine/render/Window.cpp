@@ -23,6 +23,31 @@ namespace {
 // A frame after a long stall (a debugger, a dragged window) counts as this much time at most.
 constexpr double kLongestFrame = 0.25;
 
+bool MapGamepadButton(uint8_t button, Key& key) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            key = Key::GamepadSouth;
+            return true;
+        case SDL_CONTROLLER_BUTTON_B:
+            key = Key::GamepadEast;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            key = Key::GamepadDpadUp;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            key = Key::GamepadDpadDown;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            key = Key::GamepadDpadLeft;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            key = Key::GamepadDpadRight;
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool MapKey(SDL_Keycode code, Key& key) {
     switch (code) {
         case SDLK_SPACE:
@@ -215,11 +240,19 @@ void Window::HandleEvent(const SDL_Event& event, Input& input) {
             }
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            // The south button taps, the east button goes back.
-            if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A || event.cbutton.button == SDL_CONTROLLER_BUTTON_B) {
-                input.PushKey(event.cbutton.button == SDL_CONTROLLER_BUTTON_A ? Key::GamepadSouth : Key::GamepadEast,
-                              event.type == SDL_CONTROLLERBUTTONDOWN);
+        case SDL_CONTROLLERBUTTONUP: {
+            // The south button presses, the east button goes back, the d-pad moves the focus.
+            Key key;
+            if (MapGamepadButton(event.cbutton.button, key)) {
+                input.PushKey(key, event.type == SDL_CONTROLLERBUTTONDOWN);
+            }
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION:
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                _stick.SetAxis(
+                    event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? GamepadStick::Axis::X : GamepadStick::Axis::Y,
+                    static_cast<float>(event.caxis.value) / 32767.0f, input);
             }
             break;
         case SDL_QUIT:

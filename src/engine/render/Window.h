@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/GamepadStick.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -77,6 +78,7 @@ private:
     // Fingers by SDL id; a slot's index is the pointer id (0 for the first finger down).
     std::array<int64_t, 10> _fingers{};
     std::array<bool, 10> _fingerUsed{};
+    GamepadStick _stick;
 };
 
 // Runs frames on real time until the engine is asked to quit, paced by the engine's FrameRate (at most 60 a

@@ -10,9 +10,13 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasWalk.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusRing.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawContext.h"
 
@@ -83,6 +87,21 @@ bool DrawElement(const CanvasWalk::Element& element, UiDrawContext context, Clip
     return true;
 }
 
+// The keys' focus, over the canvas it is in and under the canvases above.
+void DrawFocus(Canvas& canvas, const UiDrawContext& context) {
+    const EventSystem* events = EventSystem::TryCurrent();
+    if (events == nullptr || events->focus().focusedCanvas() != &canvas) {
+        return;
+    }
+    const GameObject& focused = events->focus().focused()->gameObject();
+    if (const auto* rect = focused.GetComponent<RectTransform>()) {
+        // It fades with the screen it is on.
+        UiDrawContext faded = context;
+        faded.alpha = CanvasGroup::Evaluate(focused).alpha;
+        FocusRing::Draw(faded, rect->WorldBounds());
+    }
+}
+
 glm::vec2 ScreenSize(GraphicsDevice& device) {
     if (Engine* engine = Engine::TryCurrent()) {
         return glm::vec2(engine->input().screenSize());
@@ -106,9 +125,12 @@ void CanvasRenderer::Draw(Canvas& canvas, GraphicsDevice& device) {
     context.screenHeight = screen.y;
     context.pixelScale = screen.x > 0 && screen.y > 0 ? output / screen : glm::vec2(1.0f);
     context.canvasScale = canvas.scaleFactor();
-    ClipRect clipRect(device);
-    CanvasWalk::FromBottom(canvas,
-                           [&](const CanvasWalk::Element& element) { return DrawElement(element, context, clipRect); });
+    {
+        ClipRect clipRect(device);
+        CanvasWalk::FromBottom(
+            canvas, [&](const CanvasWalk::Element& element) { return DrawElement(element, context, clipRect); });
+    }
+    DrawFocus(canvas, context);
 }
 
 void CanvasRenderer::DrawAll(GraphicsDevice& device) {

@@ -21,6 +21,8 @@ namespace {
 
 // The drag threshold is set for a screen about this tall; larger screens scale it up.
 constexpr float kThresholdReferenceSide = 1080.0f;
+// Window pixels a mouse moves before it counts as the player using it (hiding the keys' focus).
+constexpr float kPointerUseDistance = 2.0f;
 // How many nested UI objects one pointer's enter and exit follow.
 constexpr size_t kMaxUiDepth = 32;
 
@@ -84,16 +86,21 @@ void EventSystem::OnPointerRouting() {
         return;
     }
     const Input& input = engine->input();
-    const bool keys = input.GetKeyDown(Key::Space) || input.GetKeyUp(Key::Space) ||
-                      input.GetKeyDown(Key::GamepadSouth) || input.GetKeyUp(Key::GamepadSouth) ||
-                      input.GetKeyDown(Key::Escape) || input.GetKeyDown(Key::GamepadEast);
-    if (input.pointerEvents().empty() && !keys) {
+    // A held direction repeats, and a shown focus follows the screens, so keys count while held.
+    if (input.pointerEvents().empty() && input.keyEvents().empty() && !_focus.shown()) {
         return;
     }
     // Taps hit what the player sees: the layout as it is now, including this frame's changes before routing.
     Canvas::ForceUpdateCanvases();
+    bool pointerUsed = false;
     for (const PointerEvent& event : input.pointerEvents()) {
+        // A window reports the mouse where it rests when it appears or changes: only a real move counts as use.
+        const bool moved = !_pointerSeen || glm::length(event.position - _lastPointerScreen) >= kPointerUseDistance;
+        pointerUsed = pointerUsed || (event.id >= 0 && (event.phase != PointerPhase::Move || moved));
         ProcessPointer(event);
+    }
+    if (pointerUsed) {
+        _focus.Hide();
     }
     ProcessKeys(input);
 }
@@ -264,9 +271,18 @@ void EventSystem::UpdateHover(PointerState& state, GameObject* target) {
 }
 
 void EventSystem::ProcessKeys(const Input& input) {
+    // Space is the jump key of a level: always a tap where the pointer is, never a press of the focused control.
+    if (input.GetKeyDown(Key::Space)) {
+        _focus.Hide();
+    }
     KeyTap(kSpacePointerId, input.GetKeyDown(Key::Space), input.GetKeyUp(Key::Space), input.GetKey(Key::Space));
-    KeyTap(kGamepadPointerId, input.GetKeyDown(Key::GamepadSouth), input.GetKeyUp(Key::GamepadSouth),
-           input.GetKey(Key::GamepadSouth));
+    if (!_focus.ProcessKeys(input)) {
+        if (input.GetKeyDown(Key::GamepadSouth)) {
+            _focus.Hide();
+        }
+        KeyTap(kGamepadPointerId, input.GetKeyDown(Key::GamepadSouth), input.GetKeyUp(Key::GamepadSouth),
+               input.GetKey(Key::GamepadSouth));
+    }
     if (input.GetKeyDown(Key::Escape) || input.GetKeyDown(Key::GamepadEast)) {
         Back();
     }

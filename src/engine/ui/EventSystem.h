@@ -8,6 +8,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Input.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -17,21 +18,24 @@ class GameObject;
 // Routes the frame's pointer events to the UI, before the fixed steps: each event goes to the topmost raycast
 // target under the pointer (canvases by sorting order, then hierarchy order), and from there to the nearest
 // object at or above it that handles it, so a tap on a button never reaches what lies under it.
-// Keys: Space and the gamepad's south button press and release like a tap where the pointer is (the screen's
-// centre before any pointer was seen); Escape and the gamepad's east button are the back action of the
-// topmost canvas that has an IBackHandler.
+// Keys: arrows, the d-pad and the left stick move a focus over the controls (FocusNavigator), and Enter and the
+// gamepad's south button press the focused one as a tap would. Space, and the south button while nothing is
+// focused, press and release like a tap where the pointer is (the screen's centre before any pointer was seen)
+// and hide the focus. Escape and the gamepad's east button are the back action of the topmost canvas that has
+// an IBackHandler.
 class EventSystem : public EngineSystem {
 public:
     // A tap through a key is a pointer of its own, so it never interferes with a finger or the mouse.
     static constexpr int32_t kSpacePointerId = -1;
     static constexpr int32_t kGamepadPointerId = -2;
+    // The pointer that presses the focused control.
+    static constexpr int32_t kFocusPointerId = -3;
 
     EventSystem();
     ~EventSystem() override;
 
     void OnPointerRouting() override;
 
-    // The running engine's event system, or null.
     // The running engine's event system. Current() throws GameError when there is none.
     static EventSystem& Current();
     static EventSystem* TryCurrent();
@@ -45,6 +49,9 @@ public:
     // The object under a pointer as of its last event, or null.
     GameObject* hoveredObject(int32_t pointerId) const;
     bool IsPointerOverUi(int32_t pointerId) const { return hoveredObject(pointerId) != nullptr; }
+
+    FocusNavigator& focus() { return _focus; }
+    const FocusNavigator& focus() const { return _focus; }
 
     // How far a pressed pointer moves (window pixels) before it drags rather than taps.
     float dragThreshold() const { return _dragThreshold; }
@@ -80,6 +87,7 @@ private:
     float _screenHeight = 0;
     float _screenShortSide = 0;
     float _dragThreshold = 10.0f;
+    FocusNavigator _focus{*this};
 };
 
 }  // namespace engine

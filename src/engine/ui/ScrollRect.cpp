@@ -251,4 +251,59 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 value) {
     _velocity = {0, 0};
 }
 
+void ScrollRect::ScrollIntoView(const RectTransform& element, float margin) {
+    if (_content == nullptr) {
+        return;
+    }
+    UpdateBounds();
+    RectTransform& view = viewport();
+    glm::vec2 low(std::numeric_limits<float>::max());
+    glm::vec2 high(std::numeric_limits<float>::lowest());
+    for (const glm::vec2& corner : element.WorldCorners()) {
+        const glm::vec2 local = view.WorldToLocal(corner);
+        low = glm::min(low, local);
+        high = glm::max(high, local);
+    }
+    glm::vec2 shift(0.0f);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!(axis == 0 ? _horizontal : _vertical)) {
+            continue;
+        }
+        const float viewLow = _viewBounds.min[axis];
+        const float viewHigh = _viewBounds.max()[axis];
+        if (high[axis] - low[axis] + 2 * margin >= viewHigh - viewLow) {
+            shift[axis] = (viewLow + viewHigh - low[axis] - high[axis]) * 0.5f;
+        } else if (low[axis] - margin < viewLow) {
+            shift[axis] = viewLow - (low[axis] - margin);
+        } else if (high[axis] + margin > viewHigh) {
+            shift[axis] = viewHigh - (high[axis] + margin);
+        }
+    }
+    // Never past the content's edges, where a drag would spring back.
+    shift += CalculateOffset(shift);
+    SetContentPosition(_content->anchoredPosition() + shift);
+    _velocity = {0, 0};
+}
+
+bool ScrollRect::ScrollBy(glm::vec2 delta) {
+    if (_content == nullptr) {
+        return false;
+    }
+    UpdateBounds();
+    if (!_horizontal) {
+        delta.x = 0;
+    }
+    if (!_vertical) {
+        delta.y = 0;
+    }
+    delta += CalculateOffset(delta);
+    // Half a unit: what is left at an end after rounding.
+    if (std::abs(delta.x) < 0.5f && std::abs(delta.y) < 0.5f) {
+        return false;
+    }
+    SetContentPosition(_content->anchoredPosition() + delta);
+    _velocity = {0, 0};
+    return true;
+}
+
 }  // namespace engine

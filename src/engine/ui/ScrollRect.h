@@ -61,6 +61,12 @@ public:
     // 0 with the content's bottom (left) edge in view, 1 with its top (right) edge in view.
     glm::vec2 normalizedPosition();
     void SetNormalizedPosition(glm::vec2 value);
+    // Moves the content at once (on the scrolling axes, as far as its bounds let it) so that `element`, a part of
+    // the content, lies inside the viewport with `margin` canvas units to spare, or centred when it is larger.
+    void ScrollIntoView(const RectTransform& element, float margin = 24.0f);
+    // Moves the content at once by `delta` (canvas units of the viewport, on the scrolling axes), as far as its
+    // bounds let it; false when it couldn't move at all (already at that end).
+    bool ScrollBy(glm::vec2 delta);
 
     IObservable<glm::vec2>& OnValueChanged() { return _onValueChanged; }
     IObservable<Unit>& OnDragStart() { return _onDragStart; }

@@ -33,6 +33,11 @@ void Selectable::Bind(FieldBinder& binder) {
     binder.Field("_colors", _colors);
     binder.Field("_targetGraphic", _targetGraphic);
     binder.Field("_pressedOffset", _pressedOffset);
+    binder.Field("_selectOnLeft", _selectOnLeft);
+    binder.Field("_selectOnRight", _selectOnRight);
+    binder.Field("_selectOnUp", _selectOnUp);
+    binder.Field("_selectOnDown", _selectOnDown);
+    binder.Field("_selectFirst", _selectFirst);
 }
 
 void Selectable::Awake() {
@@ -49,6 +54,7 @@ void Selectable::OnEnable() {
 }
 
 void Selectable::OnDisable() {
+    _focused = false;
     _pointersDown = 0;
     _pointersInside = 0;
     if (_targetGraphic != nullptr && _transition == SelectableTransition::ColorTint) {
@@ -76,7 +82,7 @@ SelectionState Selectable::currentState() const {
     if (_pointersDown > 0 && _pointersInside > 0) {
         return SelectionState::Pressed;
     }
-    if (_pointersInside > 0) {
+    if (_pointersInside > 0 || _focused) {
         return SelectionState::Highlighted;
     }
     return SelectionState::Normal;
@@ -122,6 +128,44 @@ void Selectable::RefreshVisuals(bool instant) {
     }
     const float t = instant || _colors.fadeDuration <= 0 ? 1.0f : std::min(1.0f, _fadeElapsed / _colors.fadeDuration);
     _targetGraphic->SetTint(Lerp(_fadeFrom, _fadeTo, t));
+}
+
+Selectable* Selectable::explicitNeighbour(MoveDirection direction) const {
+    switch (direction) {
+        case MoveDirection::Left:
+            return _selectOnLeft.get();
+        case MoveDirection::Right:
+            return _selectOnRight.get();
+        case MoveDirection::Up:
+            return _selectOnUp.get();
+        case MoveDirection::Down:
+            return _selectOnDown.get();
+    }
+    return nullptr;
+}
+
+void Selectable::SetExplicitNeighbour(MoveDirection direction, Selectable* neighbour) {
+    switch (direction) {
+        case MoveDirection::Left:
+            _selectOnLeft = neighbour;
+            break;
+        case MoveDirection::Right:
+            _selectOnRight = neighbour;
+            break;
+        case MoveDirection::Up:
+            _selectOnUp = neighbour;
+            break;
+        case MoveDirection::Down:
+            _selectOnDown = neighbour;
+            break;
+    }
+}
+
+void Selectable::SetFocused(bool value) {
+    if (_focused != value) {
+        _focused = value;
+        RefreshVisuals(false);
+    }
 }
 
 void Selectable::OnPointerDown(PointerEventData&) {

@@ -5,9 +5,11 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/data/Color.h"
 #include "engine/data/EnumNames.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/IMoveHandler.h"
 
 namespace engine {
 
@@ -62,6 +64,16 @@ public:
 
     SelectionState currentState() const;
 
+    // Where keys move the focus from here, when the geometry would mislead; null lets the nearest one that way.
+    Selectable* explicitNeighbour(MoveDirection direction) const;
+    void SetExplicitNeighbour(MoveDirection direction, Selectable* neighbour);
+    // Where the focus goes first when its screen opens while keys are in use.
+    bool selectFirst() const { return _selectFirst; }
+    void SetSelectFirst(bool value) { _selectFirst = value; }
+    // Set by the event system's focus: a focused control shows as highlighted.
+    bool focused() const { return _focused; }
+    void SetFocused(bool value);
+
     void OnPointerDown(PointerEventData& event) override;
     void OnPointerUp(PointerEventData& event) override;
     void OnPointerEnter(PointerEventData& event) override;
@@ -79,7 +91,13 @@ private:
     ColorBlock _colors;
     Graphic* _targetGraphic = nullptr;
     glm::vec2 _pressedOffset{0.0f};
+    Ref<Selectable> _selectOnLeft;
+    Ref<Selectable> _selectOnRight;
+    Ref<Selectable> _selectOnUp;
+    Ref<Selectable> _selectOnDown;
+    bool _selectFirst = false;
 
+    bool _focused = false;
     int _pointersDown = 0;
     int _pointersInside = 0;
     SelectionState _shownState = SelectionState::Normal;

@@ -13,6 +13,7 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollKeys.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -30,10 +31,12 @@ void RegisterUiTypes() {
     registry.RegisterComponent<UiImage>("Image").As<Graphic, IHasAlpha>();
     registry.RegisterComponent<Text>().As<Graphic, IHasAlpha>();
     registry.RegisterComponent<LocalizedText>();
+    registry.RegisterComponent<Selectable>();
     registry.RegisterComponent<Button>().As<Selectable>();
     registry.RegisterComponent<Toggle>().As<Selectable, IToggle>();
     registry.RegisterComponent<BackButton>().As<IBackHandler>();
     registry.RegisterComponent<ScrollRect>();
+    registry.RegisterComponent<ScrollKeys>();
     registry.RegisterComponent<RectMask2D>();
     registry.RegisterComponent<HorizontalLayoutGroup>().As<LayoutGroup>();
     registry.RegisterComponent<VerticalLayoutGroup>().As<LayoutGroup>();

@@ -26,6 +26,7 @@
 #include "ui/menu/NeutralScreenManager.h"
 #include "ui/menu/OurGameIconTemplate.h"
 #include "ui/menu/OurGamesScreen.h"
+#include "ui/menu/RoadmapPageKeys.h"
 #include "ui/menu/RoadmapPagesView.h"
 #include "ui/menu/RoadmapScreen.h"
 #include "ui/menu/RoadmapSelectionScreen.h"
@@ -35,6 +36,7 @@
 #include "ui/menu/ShopScreen.h"
 #include "ui/menu/SnapScrolling.h"
 #include "ui/menu/StartScreen.h"
+#include "ui/menu/WheelKeys.h"
 #include "ui/menu/WinterLevelsNotifyPopup.h"
 
 namespace clamber {
@@ -129,6 +131,8 @@ void RegisterMenuTypes() {
         .NeedsField("_ageOptionTemplate")
         .NeedsField("_lastOptionTemplate")
         .NeedsField("_scrollRect");
+    registry.RegisterComponent<RoadmapPageKeys>().NeedsField("_pagesView");
+    registry.RegisterComponent<WheelKeys>().NeedsField("_wheel");
     registry.RegisterComponent<AgeOption>();
     registry.RegisterComponent<MenuRoomLoader>();
     registry.RegisterComponent<RoomCameraFit>().NeedsField("_camera");

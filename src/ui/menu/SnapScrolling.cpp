@@ -18,6 +18,9 @@ namespace clamber {
 
 namespace {
 
+// Canvas units from its entry at which a turn by keys has arrived.
+constexpr float kTurnArrived = 0.5f;
+
 template <class T>
 void BindPositive(engine::FieldBinder& binder, const char* name, T& value, bool allowZero) {
     if (binder.BeginField(name)) {
@@ -103,10 +106,24 @@ void SnapScrolling::FixedUpdate() {
     if (speed < _scrollVelocityThreshold) {
         _scrollRect->SetInertia(false);
     }
+    const int32_t snapTo = _turnTarget >= 0 ? _turnTarget : _selectedIndex;
+    const float target = _panelPositions[static_cast<size_t>(snapTo)].y;
+    if (std::abs(target - y) < kTurnArrived) {
+        _turnTarget = -1;
+    }
     const float t = std::clamp(_snapSpeed * engine::Time::fixedDeltaTime(), 0.0f, 1.0f);
     const float smooth = 3 * t * t - 2 * t * t * t;
-    _contentVector.y = y + (_panelPositions[static_cast<size_t>(_selectedIndex)].y - y) * smooth;
+    _contentVector.y = y + (target - y) * smooth;
     _contentRect->SetAnchoredPosition(_contentVector);
+}
+
+void SnapScrolling::Turn(int32_t entries) {
+    if (_panelPositions.empty()) {
+        return;
+    }
+    const int32_t from = _turnTarget >= 0 ? _turnTarget : _selectedIndex;
+    _turnTarget = std::clamp(from + entries, 0, static_cast<int32_t>(_panelPositions.size()) - 1);
+    _scrollRect->StopMovement();
 }
 
 AgeOption* SnapScrolling::GetCurrentElement() const {
@@ -116,6 +133,7 @@ AgeOption* SnapScrolling::GetCurrentElement() const {
 void SnapScrolling::Scrolling(bool scrolling) {
     _isScrolling = scrolling;
     if (scrolling) {
+        _turnTarget = -1;
         _scrollRect->SetInertia(true);
     }
 }

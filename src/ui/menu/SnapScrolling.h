@@ -34,6 +34,9 @@ public:
     AgeOption* GetCurrentElement() const;
     // The scroll view's drag start (true) and end (false).
     void Scrolling(bool scrolling);
+    // Turns the wheel by `entries` from where it is going (positive: up the wheel, to younger ages), as keys do;
+    // it glides there and stops on that entry. A drag takes over.
+    void Turn(int32_t entries);
 
     engine::IObservable<AgeOption*>& OnAgeOptionChanged() { return _onAgeOptionChanged; }
 
@@ -61,6 +64,8 @@ private:
     std::vector<AgeOption*> _ageOptions;
     std::vector<glm::vec2> _panelPositions;
     int32_t _selectedIndex = 0;
+    // Where a turn by keys goes, or -1.
+    int32_t _turnTarget = -1;
     bool _isScrolling = false;
     engine::RectTransform* _contentRect = nullptr;
     glm::vec2 _contentVector{0.0f};

@@ -38,6 +38,15 @@ TEST(InputScriptTest, TapsAndKeysReachInputOnTheirFrames) {
     EXPECT_EQ(engine.input().pointerPosition(), glm::vec2(10, 20));
 }
 
+TEST(InputScriptTest, EveryKeyHasANameThatReadsBack) {
+    for (size_t i = 0; i < static_cast<size_t>(Key::Count); ++i) {
+        const Key key = static_cast<Key>(i);
+        Key read = Key::Count;
+        ASSERT_TRUE(ParseKeyName(KeyName(key), read)) << "key " << i << " is named \"" << KeyName(key) << "\"";
+        EXPECT_EQ(read, key) << KeyName(key);
+    }
+}
+
 TEST(InputScriptTest, BrokenLinesNameTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"1 tap\n2 jump", "x.input:2: unknown action \"jump\""},

@@ -8,6 +8,9 @@
 #include "LevelUiFixture.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/render/Image.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FocusSearch.h"
+#include "support/KeysReach.h"
 #include "ui/framework/PopupService.h"
 #include "ui/framework/PopupsProvider.h"
 #include "ui/level/BuyBoosterPopup.h"
@@ -161,6 +164,42 @@ TEST_F(LayoutTest, EveryTextFitsItsBoxAndEveryControlTheSafeAreaInEveryLanguageA
         for (const Shape& shape : kShapes) {
             UseShape(shape);
             EXPECT_EQ(Problems(std::string(language) + ", " + shape.name), "");
+        }
+        for (const engine::SceneHandle& handle : handles) {
+            content->UnloadScene(handle);
+        }
+        handles.clear();
+        engine.RunFrame(kFrame);
+    }
+}
+
+// Each screen and popup of a level alone over the level: keys reach every control on it, on every shape.
+TEST_F(LayoutTest, KeysReachEveryControlOfEveryScreenAndShape) {
+    payment->SetCoins(99999);
+    const std::vector<std::pair<const char*, std::function<void()>>> views = {
+        {"hud", [&] { Shown<MainGameModeScreen>("scenes/ui/main_game_mode_screen").AttachGame(mode); }},
+        {"win", [&] { Shown<WinScreen>("scenes/ui/win_screen"); }},
+        {"lose", [&] { Shown<LoseScreen>("scenes/ui/lose_screen"); }},
+        {"pause", [&] { Shown<PauseScreen>("scenes/ui/pause_screen"); }},
+        {"checkpoint", [&] { Shown<CheckPointScreen>("scenes/ui/checkpoint_screen"); }},
+        {"in-level shop", [&] { Shown<IngameShopScreen>("scenes/ui/ingame_shop_screen"); }},
+        {"new skin", [&] { Shown<NewSkinPopup>("scenes/popups/new_skin_popup"); }},
+        {"tutorial", [&] { Shown<TutorialPopup>("scenes/popups/tutorial_popup"); }},
+        {"booster offer", [&] {
+             Shown<BuyBoosterPopup>("scenes/popups/buy_booster_popup")
+                 .SetupPopup(50, content->Load<engine::Image>("art/ui/booster_coin2x").shared(), "", "", {});
+         }}};
+    for (const auto& [name, show] : views) {
+        show();
+        for (const Shape& shape : kShapes) {
+            UseShape(shape);
+            engine.RunFrame(kFrame);
+            engine::Canvas::ForceUpdateCanvases();
+            std::vector<engine::FocusSearch::Candidate> controls;
+            EXPECT_NE(engine::FocusSearch::Collect(controls), nullptr) << name << ", " << shape.name << ": no focus";
+            for (const std::string& problem : ControlsKeysCantReach()) {
+                ADD_FAILURE() << name << ", " << shape.name << ": " << problem;
+            }
         }
         for (const engine::SceneHandle& handle : handles) {
             content->UnloadScene(handle);

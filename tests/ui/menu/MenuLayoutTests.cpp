@@ -24,6 +24,7 @@
 #include "meta/PlayerSkinService.h"
 #include "meta/SaveService.h"
 #include "scenes/CustomizationRoom.h"
+#include "support/KeysReach.h"
 #include "support/TemporaryFolder.h"
 #include "ui/framework/ABasePopup.h"
 #include "ui/framework/ABaseScreen.h"
@@ -266,6 +267,14 @@ protected:
             show(scene);
             _engine.RunFrames(3);
             engine::Canvas::ForceUpdateCanvases();
+            if (_keysOnly) {
+                for (const std::string& problem : ControlsKeysCantReach()) {
+                    ADD_FAILURE() << address << " in " << language << " at " << GetParam().name << ": " << problem;
+                }
+                _engine.scenes().UnloadScene(scene);
+                _engine.RunFrame(1.0f / 60.0f);
+                continue;
+            }
             std::vector<std::string> problems = Overflows(scene);
             for (std::string& problem : TextsOnControls(scene)) {
                 problems.push_back(std::move(problem));
@@ -310,6 +319,10 @@ protected:
         });
     }
 
+    void CheckEveryView();
+
+    // Whether Check looks only at what keys reach, rather than at texts, controls and the safe area.
+    bool _keysOnly = false;
     engine::Engine _engine;
     engine::ContentSystem* _content = nullptr;
     engine::RenderSystem* _render = nullptr;
@@ -368,6 +381,15 @@ void MenuLayoutTest::Register() {
 }
 
 TEST_P(MenuLayoutTest, EveryTextFitsItsBoxAndNoControlHidesOneInBothLanguages) {
+    CheckEveryView();
+}
+
+TEST_P(MenuLayoutTest, KeysReachEveryControlOfEveryView) {
+    _keysOnly = true;
+    CheckEveryView();
+}
+
+void MenuLayoutTest::CheckEveryView() {
     CheckScreen("age", "scenes/ui/neutral_screen");
     CheckScreen("start", "scenes/ui/start_screen");
     CheckScreen("roadmap_selection", "scenes/ui/roadmap_selection_screen");

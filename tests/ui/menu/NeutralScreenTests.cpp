@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/menu/AgeOption.h"
@@ -105,6 +106,32 @@ TEST_F(NeutralScreenTest, AFastWheelRunsOnBeforeItSnaps) {
     const int32_t age = wheel->GetCurrentElement()->Age();
     EXPECT_LT(age, 60);
     EXPECT_NEAR(content->anchoredPosition().y, PositionOf(age).y, 0.01f);
+}
+
+TEST_F(NeutralScreenTest, KeysAloneTurnTheWheelAndApplyTheAge) {
+    OpenAgeScreen();
+    engine::FocusNavigator& focus = engine::EventSystem::Current().focus();
+    auto key = [&](engine::Key k) {
+        engine.input().PushKey(k, true);
+        Step();
+        engine.input().PushKey(k, false);
+        Step();
+    };
+    key(engine::Key::Down);
+    ASSERT_NE(focus.focused(), nullptr);
+    EXPECT_EQ(focus.focused()->gameObject().name(), "viewport") << "the focus starts on the wheel";
+    key(engine::Key::Enter);
+    EXPECT_EQ(focus.focused()->gameObject().name(), "viewport") << "apply can't take it while no age is chosen";
+    for (int i = 0; i < 3; ++i) {
+        key(engine::Key::Up);
+    }
+    Step(240);
+    EXPECT_EQ(wheel->GetCurrentElement()->Age(), 97) << "three entries up the wheel";
+    EXPECT_NEAR(content->anchoredPosition().y, PositionOf(97).y, 0.01f) << "and it rests there";
+    key(engine::Key::Enter);
+    EXPECT_EQ(focus.focused(), &Apply());
+    key(engine::Key::Enter);
+    EXPECT_EQ(ages, std::vector<int32_t>{97});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "MenuFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "ui/menu/LevelCardButton.h"
@@ -251,6 +252,44 @@ TEST_F(RoadmapScreenTest, ARoadmapWithoutLevelsShowsNoCardsAndNoWayOn) {
     EXPECT_FALSE(Get<engine::Button>("screen/panel/safe/pager/left").interactable());
     EXPECT_FALSE(Get<engine::Button>("screen/panel/safe/pager/right").interactable());
     EXPECT_EQ(Get<engine::Text>("screen/panel/safe/pager/page").text(), "") << "no page to name";
+}
+
+TEST_F(RoadmapScreenTest, KeysTurnThePageAtTheCardsSidesAndLandOnTheFarSideOfTheRow) {
+    levels->counts["Jungle"] = 20;
+    RoadmapScreen& screen = OpenRoadmap("Jungle");
+    auto& pages = Get<RoadmapPagesView>("screen/panel/safe/pager");
+    engine::FocusNavigator& focus = engine::EventSystem::Current().focus();
+    auto level = [&](int32_t number) { return &screen.allLevels()[static_cast<size_t>(number - 1)]->button(); };
+    auto press = [&](engine::Key key) {
+        engine.input().PushKey(key, true);
+        engine.RunFrame(kFrame);
+        engine.input().PushKey(key, false);
+        engine.RunFrame(kFrame);
+    };
+    struct Step {
+        int32_t startPage;
+        int32_t from;
+        engine::Key key;
+        int32_t page;
+        int32_t to;
+    };
+    // Three cards a row: 1-3, 4-6, 7-9 on the first page, 10-18 on the second, 19 and 20 on the last.
+    const Step steps[] = {{1, 3, engine::Key::Right, 2, 10},
+                          {2, 10, engine::Key::Left, 1, 3},
+                          {1, 9, engine::Key::GamepadDpadRight, 2, 16},
+                          {1, 2, engine::Key::Right, 1, 3}};
+    for (const Step& step : steps) {
+        while (pages.currentPage() > step.startPage) {
+            pages.OnLeftButtonClick();
+        }
+        while (pages.currentPage() < step.startPage) {
+            pages.OnRightButtonClick();
+        }
+        ASSERT_TRUE(focus.Focus(level(step.from))) << step.from;
+        press(step.key);
+        EXPECT_EQ(pages.currentPage(), step.page) << "from level " << step.from;
+        EXPECT_EQ(focus.focused(), level(step.to)) << "from level " << step.from;
+    }
 }
 
 }  // namespace
