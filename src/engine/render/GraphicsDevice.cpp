@@ -31,6 +31,23 @@ uint8_t ToByte(float channel) {
     return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
+// Upright maps are filtered, so scaled art stays smooth, as the software renderer's scaled copies are. Turned
+// ones take the nearest texel, as its own textured triangles do: filtering costs several times more, and a
+// frame of many turning sprites stays cheap. Texels that land whole on pixels (at the texture's own size,
+// mirrored or not) need no filter either.
+bool Filtered(const TexelMap& map) {
+    constexpr double kTiny = 1e-6;
+    auto whole = [](double value) { return std::abs(value - std::round(value)) < kTiny; };
+    bool upright = std::abs(map.perX.y) < kTiny && std::abs(map.perY.x) < kTiny;
+    bool texelPerPixel = std::abs(std::abs(map.perX.x) - 1) < kTiny && std::abs(std::abs(map.perY.y) - 1) < kTiny &&
+                         whole(map.origin.x) && whole(map.origin.y);
+    return upright && !texelPerPixel;
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 }  // namespace
 
 struct GraphicsDevice::FittedText {
@@ -42,6 +59,8 @@ struct GraphicsDevice::FittedText {
 GraphicsDevice::GraphicsDevice(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
     : _renderer(renderer), _softwareTarget(softwareTarget) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    _softwareRenderer = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 GraphicsDevice::~GraphicsDevice() {
@@ -253,9 +272,6 @@ void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertic
     if (vertexCount <= 0) {
         return;
     }
-    if (texture != nullptr && !HueRotation::IsNone(hue)) {
-        texture = TurnedTexture(texture, hue);
-    }
     glm::ivec2 size = outputSize();
     if (ClipTriangles(vertices, vertexCount, indices, indexCount, SDL_Rect{0, 0, size.x, size.y}, kGuardPixels,
                       _clippedVertices, _clippedIndices)) {
@@ -266,6 +282,13 @@ void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertic
         vertexCount = static_cast<int>(_clippedVertices.size());
         indices = _clippedIndices.data();
         indexCount = static_cast<int>(_clippedIndices.size());
+    }
+    if (texture != nullptr && DrawTexturedTriangles(texture, vertices, vertexCount, indices, indexCount, hue)) {
+        ++_stats.drawCalls;
+        return;
+    }
+    if (texture != nullptr && !HueRotation::IsNone(hue)) {
+        texture = TurnedTexture(texture, hue);
     }
     // Opaque untextured triangles skip blending: the software rasteriser fills them much faster.
     bool opaque = texture == nullptr && std::all_of(vertices, vertices + vertexCount,
@@ -278,6 +301,17 @@ void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertic
             return;
         }
     }
+    if (texture != nullptr && _softwareRenderer) {
+        glm::ivec2 texels(0);
+        SDL_QueryTexture(texture, nullptr, nullptr, &texels.x, &texels.y);
+        if (SplitForSoftwareTexturing(vertices, vertexCount, indices, indexCount, texels, _splitVertices,
+                                      _splitIndices)) {
+            vertices = _splitVertices.data();
+            vertexCount = static_cast<int>(_splitVertices.size());
+            indices = _splitIndices.data();
+            indexCount = static_cast<int>(_splitIndices.size());
+        }
+    }
     if (opaque) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     }
@@ -286,6 +320,69 @@ void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertic
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     }
     ++_stats.drawCalls;
+}
+
+bool GraphicsDevice::DrawTexturedTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                                           const int* indices, int indexCount, float hue) {
+    auto pixels = _texturePixels.find(texture);
+    if (_softwareTarget == nullptr || pixels == _texturePixels.end()) {
+        return false;
+    }
+    const int count = indices != nullptr ? indexCount : vertexCount;
+    auto corner = [&](int i) -> const SDL_Vertex* {
+        const int index = indices != nullptr ? indices[i] : i;
+        return index >= 0 && index < vertexCount ? &vertices[index] : nullptr;
+    };
+    for (int i = 0; i + 2 < count; i += 3) {
+        const SDL_Vertex* a = corner(i);
+        const SDL_Vertex* b = corner(i + 1);
+        const SDL_Vertex* c = corner(i + 2);
+        if (a != nullptr && b != nullptr && c != nullptr &&
+            !(SameColor(a->color, b->color) && SameColor(a->color, c->color))) {
+            return false;
+        }
+    }
+    const SoftwareTexture& source = *pixels->second;
+    const glm::dvec2 texels(source.width(), source.height());
+    const SDL_Rect clip = DrawableRect();
+    std::optional<HueRotation> turn;
+    if (!HueRotation::IsNone(hue)) {
+        turn.emplace(hue);
+    }
+    // Whatever is queued must reach the surface first, to stay underneath.
+    SDL_RenderFlush(_renderer);
+    for (int i = 0; i + 2 < count; i += 3) {
+        const SDL_Vertex* corners[3] = {corner(i), corner(i + 1), corner(i + 2)};
+        if (corners[0] == nullptr || corners[1] == nullptr || corners[2] == nullptr) {
+            continue;
+        }
+        // The texel at each corner, and from there the texel at every pixel: the map that takes the triangle's
+        // sides in pixels onto its sides in texels.
+        ClippedPolygon triangle;
+        triangle.count = 3;
+        glm::dvec2 at[3];
+        for (int k = 0; k < 3; ++k) {
+            triangle.points[static_cast<size_t>(k)] = {corners[k]->position.x, corners[k]->position.y};
+            at[k] = glm::dvec2(corners[k]->tex_coord.x, corners[k]->tex_coord.y) * texels;
+        }
+        const glm::dvec2 side1 = triangle.points[1] - triangle.points[0];
+        const glm::dvec2 side2 = triangle.points[2] - triangle.points[0];
+        const double determinant = side1.x * side2.y - side1.y * side2.x;
+        if (!(std::abs(determinant) > 1e-9)) {
+            continue;
+        }
+        const glm::dvec2 texels1 = at[1] - at[0];
+        const glm::dvec2 texels2 = at[2] - at[0];
+        TexelMap map;
+        map.perX = (texels1 * side2.y - texels2 * side1.y) / determinant;
+        map.perY = (texels2 * side1.x - texels1 * side2.x) / determinant;
+        map.origin = at[0] - map.perX * triangle.points[0].x - map.perY * triangle.points[0].y;
+        const SDL_Color& tint = corners[0]->color;
+        const Color color{tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tint.a / 255.0f};
+        DrawTexturedPolygon(*_softwareTarget, clip, source, triangle, map, color, Filtered(map),
+                            turn ? &*turn : nullptr);
+    }
+    return true;
 }
 
 void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target, bool flipX, bool flipY,
@@ -362,16 +459,7 @@ void GraphicsDevice::DrawQuadPart(SDL_Texture* texture, const TextureQuad& quad,
     if (_softwareTarget != nullptr && pixels != _texturePixels.end()) {
         const glm::dvec2 texels(pixels->second->width(), pixels->second->height());
         TexelMap map{uvAt(glm::dvec2(0.0)) * texels, uvPerX * texels, uvPerY * texels};
-        // Upright quads are filtered, so scaled art stays smooth, as the software renderer's scaled copies are.
-        // Turned ones take the nearest texel, as its own textured triangles do: filtering costs several times
-        // more, and a frame of many turning sprites stays cheap. Texels that land whole on pixels (at the
-        // texture's own size, mirrored or not) need no filter either.
-        constexpr double kTiny = 1e-6;
-        auto whole = [](double value) { return std::abs(value - std::round(value)) < kTiny; };
-        bool upright = std::abs(map.perX.y) < kTiny && std::abs(map.perY.x) < kTiny;
-        bool texelPerPixel = std::abs(std::abs(map.perX.x) - 1) < kTiny && std::abs(std::abs(map.perY.y) - 1) < kTiny &&
-                             whole(map.origin.x) && whole(map.origin.y);
-        bool smooth = upright && !texelPerPixel;
+        const bool smooth = Filtered(map);
         std::optional<HueRotation> turn;
         if (!HueRotation::IsNone(hue)) {
             turn.emplace(hue);

@@ -172,13 +172,22 @@ private:
     // The part of `quad` from quad coordinates `low` to `high`, showing the texture at those plus `shift`.
     void DrawQuadPart(SDL_Texture* texture, const TextureQuad& quad, glm::dvec2 low, glm::dvec2 high, glm::dvec2 shift,
                       const Color& color, float hue);
+    // Textured triangles straight into the software target, each tinted by its corners' one colour. False,
+    // drawing nothing, when there is no such target, the texture has no pixels kept for it, or a triangle's
+    // corners differ in colour.
+    bool DrawTexturedTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                               int indexCount, float hue);
 
     SDL_Renderer* _renderer;
     SDL_Surface* _softwareTarget;
+    // SDL's own software renderer (a window without a GPU, or offscreen), whose textured triangles need care.
+    bool _softwareRenderer = false;
     // With a software target: each texture's pixels, premultiplied, for drawing quads straight into it.
     std::unordered_map<SDL_Texture*, std::unique_ptr<SoftwareTexture>> _texturePixels;
     std::vector<SDL_Vertex> _clippedVertices;
     std::vector<int> _clippedIndices;
+    std::vector<SDL_Vertex> _splitVertices;
+    std::vector<int> _splitIndices;
     std::unordered_map<ImageKey, ImageEntry, ImageKeyHash> _images;
     // The key of each texture made from an image.
     std::unordered_map<SDL_Texture*, ImageKey> _textureKeys;
