@@ -78,7 +78,7 @@ public:
     // The texture of `image` at exactly `pixels` (SVGs rasterised, raster images resampled), for drawing
     // without scaling: for art that has been drawn at one size for a while. At most kLargestExact a side.
     SDL_Texture* ExactImageTexture(const Image& image, glm::ivec2 pixels);
-    static constexpr int kLargestExact = 1024;
+    static constexpr int kLargestExact = 2048;
     // A white pixel, and a soft white disc, for untextured geometry and default particles.
     SDL_Texture* WhiteTexture();
     SDL_Texture* SoftDiscTexture();
