@@ -109,9 +109,32 @@ void GraphicsDevice::DestroyTexture(SDL_Texture* texture) {
     if (texture == nullptr) {
         return;
     }
+    ++_texturesDestroyed;
     _texturePixels.erase(texture);
     _textureKeys.erase(texture);
     SDL_DestroyTexture(texture);
+}
+
+void GraphicsDevice::BeginDigest() {
+    _digesting = true;
+    // FNV-1a's offset basis.
+    _digest = 14695981039346656037ull;
+    Digest(outputSize());
+}
+
+uint64_t GraphicsDevice::EndDigest() {
+    // A texture made anew may sit where a dropped one was: the same pointer, other pixels.
+    Digest(_stats.texturesCreated);
+    Digest(_texturesDestroyed);
+    _digesting = false;
+    return _digest;
+}
+
+void GraphicsDevice::Digest(const void* bytes, size_t size) {
+    const auto* at = static_cast<const uint8_t*>(bytes);
+    for (size_t i = 0; i < size; ++i) {
+        _digest = (_digest ^ at[i]) * 1099511628211ull;
+    }
 }
 
 SDL_Rect GraphicsDevice::DrawableRect() const {
@@ -283,6 +306,16 @@ void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertic
         indices = _clippedIndices.data();
         indexCount = static_cast<int>(_clippedIndices.size());
     }
+    if (_digesting) {
+        Digest(texture);
+        Digest(hue);
+        Digest(DrawableRect());
+        Digest(vertices, sizeof(SDL_Vertex) * static_cast<size_t>(vertexCount));
+        if (indices != nullptr) {
+            Digest(indices, sizeof(int) * static_cast<size_t>(indexCount));
+        }
+        return;
+    }
     if (texture != nullptr && DrawTexturedTriangles(texture, vertices, vertexCount, indices, indexCount, hue)) {
         ++_stats.drawCalls;
         return;
@@ -408,6 +441,13 @@ void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target,
           target.y + target.h > 0)) {
         return;
     }
+    if (_digesting) {
+        Digest(texture);
+        Digest(target);
+        Digest(color);
+        Digest(DrawableRect());
+        return;
+    }
     SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
     SDL_SetTextureAlphaMod(texture, ToByte(color.a));
     SDL_FRect rect{target.x, target.y, target.w, target.h};
@@ -436,6 +476,17 @@ void GraphicsDevice::DrawTextureQuad(SDL_Texture* texture, const TextureQuad& qu
 
 void GraphicsDevice::DrawQuadPart(SDL_Texture* texture, const TextureQuad& quad, glm::dvec2 low, glm::dvec2 high,
                                   glm::dvec2 shift, const Color& color, float hue) {
+    if (_digesting) {
+        Digest(texture);
+        Digest(quad);
+        Digest(low);
+        Digest(high);
+        Digest(shift);
+        Digest(color);
+        Digest(hue);
+        Digest(DrawableRect());
+        return;
+    }
     const glm::dvec2 anchor(quad.anchor);
     const glm::dvec2 anchorUv(quad.anchorUv);
     const glm::dvec2 across(quad.across);
@@ -495,6 +546,10 @@ void GraphicsDevice::DrawQuadPart(SDL_Texture* texture, const TextureQuad& quad,
 }
 
 void GraphicsDevice::Clear(const Color& color) {
+    if (_digesting) {
+        Digest(color);
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
     SDL_RenderClear(_renderer);
 }
@@ -688,6 +743,13 @@ ScreenRect GraphicsDevice::DrawText(const TextBlock& block, const ScreenRect& re
                          {static_cast<float>(width) * scale, 0},
                          {0, static_cast<float>(height) * scale}};
         DrawTextureQuad(entry.texture, quad, {1, 1, 1, block.color.a * alpha});
+        return placed;
+    }
+    if (_digesting) {
+        Digest(entry.texture);
+        Digest(placed);
+        Digest(ToByte(block.color.a * alpha));
+        Digest(DrawableRect());
         return placed;
     }
     SDL_SetTextureAlphaMod(entry.texture, ToByte(block.color.a * alpha));

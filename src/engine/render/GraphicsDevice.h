@@ -114,6 +114,12 @@ public:
     void SetDefaultFont(std::shared_ptr<Font> font) { _defaultFont = std::move(font); }
     const std::shared_ptr<Font>& defaultFont() const { return _defaultFont; }
 
+    // While a digest is taken, draws leave the target alone and add what they would draw to the digest instead:
+    // textures, vertices, rectangles, colours, the clip rectangle, and the textures made or dropped meanwhile. Two
+    // frames with equal digests show the same picture (RenderSystem then leaves a window's picture as it is).
+    void BeginDigest();
+    uint64_t EndDigest();
+
     // Drops cache entries of images that are gone and of things not drawn for `kEvictAfterFrames`.
     void EndFrame();
     const DeviceStats& stats() const { return _stats; }
@@ -162,6 +168,11 @@ private:
     FittedText Fit(const TextBlock& block, Font& font, const ScreenRect& rect);
     TextEntry& TextLayoutEntry(const TextBlock& block, Font& font, const ScreenRect& rect);
     void RenderText(TextEntry& entry, const TextBlock& block, Font& font);
+    void Digest(const void* bytes, size_t size);
+    template <class T>
+    void Digest(const T& value) {
+        Digest(&value, sizeof value);
+    }
     SDL_Texture* MakeTexture(SDL_Surface* surface);
     void DestroyTexture(SDL_Texture* texture);
     // The part of the target drawn on: the output, within the renderer's clip rectangle when one is set.
@@ -197,7 +208,10 @@ private:
     SDL_Texture* _white = nullptr;
     SDL_Texture* _softDisc = nullptr;
     DeviceStats _stats;
+    int64_t _texturesDestroyed = 0;
     int64_t _frame = 0;
+    bool _digesting = false;
+    uint64_t _digest = 0;
 };
 
 }  // namespace engine

@@ -88,8 +88,26 @@ void RenderSystem::DrawCamera(const Camera& camera) {
 }
 
 void RenderSystem::OnRender() {
+    GraphicsDevice& device = _window.device();
+    if (!_window.offscreen()) {
+        // Drawing twice in our own code costs little next to the renderer's filling of pixels, which an
+        // unchanged frame skips.
+        device.BeginDigest();
+        DrawFrame();
+        const uint64_t digest = device.EndDigest();
+        const bool redraw = _window.TakeRedrawRequest();
+        if (digest == _lastDigest && !redraw && _unchangedInRow < kLongestUnchanged) {
+            ++_unchangedInRow;
+            ++_unchangedFrames;
+            _window.SetPresentedLastFrame(false);
+            return;
+        }
+        _lastDigest = digest;
+        _unchangedInRow = 0;
+    }
     DrawFrame();
-    SDL_RenderPresent(_window.device().renderer());
+    SDL_RenderPresent(device.renderer());
+    _window.SetPresentedLastFrame(true);
 }
 
 void RenderSystem::OnEndOfFrame() {

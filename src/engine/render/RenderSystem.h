@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +17,9 @@ class Window;
 
 // Draws the frame: clears to the first camera's background, draws every enabled camera's world view
 // (cameras by depth; renderers by sorting layer, then order), then the overlay (the UI canvases), then
-// presents. Add it after the Window it draws into.
+// presents. In a window, a frame that would show just what the last one showed is neither drawn nor presented
+// (the digest of its draws is compared first), so an idle screen costs next to nothing. Add it after the Window
+// it draws into.
 class RenderSystem : public EngineSystem {
 public:
     explicit RenderSystem(Window& window);
@@ -37,6 +40,12 @@ public:
     Window& window() { return _window; }
     GraphicsDevice& device();
 
+    // Frames of a window whose picture was left as it was, nothing in it having changed.
+    int64_t unchangedFrames() const { return _unchangedFrames; }
+    // A window's unchanged picture is still drawn again after this many frames, in case the system lost it
+    // without saying so.
+    static constexpr int kLongestUnchanged = 60;
+
 private:
     void DrawCamera(const Camera& camera);
 
@@ -44,6 +53,9 @@ private:
     std::function<void(GraphicsDevice&)> _overlay;
     std::vector<Renderer*> _sorted;
     std::vector<Camera*> _cameras;
+    uint64_t _lastDigest = 0;
+    int _unchangedInRow = 0;
+    int64_t _unchangedFrames = 0;
 };
 
 }  // namespace engine

@@ -3,8 +3,14 @@
 #include <SDL.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/FrameRate.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -132,6 +138,41 @@ TEST(WindowTest, TheLoopSwitchesVsyncAsTheFrameRateAsks) {
     RunWindowLoop(engine, window);
     EXPECT_FALSE(window.vsyncRequested());
     EXPECT_FALSE(window.vsync());
+}
+
+// An idle screen costs next to nothing: a frame that would show what the window shows is left undrawn, until
+// something in it changes or the system may have spoilt the picture.
+TEST(WindowTest, AWindowsUnchangedPictureIsNotDrawnAgainUntilSomethingChanges) {
+    Engine engine;
+    Window& window = engine.AddSystem(std::make_unique<Window>(WindowOptions{"dummy", {320, 240}, false, false}));
+    RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>(window));
+    Scene& scene = engine.scenes().CreateScene("still");
+    scene.Run();
+    GameObject& eye = scene.CreateObject("camera");
+    eye.transform().SetPosition({0, 0, -10});
+    eye.AddComponent<Camera>();
+    GameObject& card = scene.CreateObject("card");
+    Mesh square;
+    square.vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    square.colors = std::vector<Color>(4, Color{0.9f, 0.2f, 0.1f, 1});
+    square.triangles = {0, 1, 2, 0, 2, 3};
+    card.AddComponent<MeshFilter>().SetMesh(square);
+    card.AddComponent<MeshRenderer>();
+
+    engine.RunFrames(6);
+    EXPECT_EQ(render.unchangedFrames(), 5) << "the first frame is drawn, the same picture again is not";
+    card.transform().SetPosition({0.5f, 0, 0});
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(render.unchangedFrames(), 5) << "a moved mesh is drawn";
+    SDL_Event uncovered{};
+    uncovered.type = SDL_WINDOWEVENT;
+    uncovered.window.event = SDL_WINDOWEVENT_EXPOSED;
+    window.HandleEvent(uncovered, engine.input());
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(render.unchangedFrames(), 5) << "an uncovered window is drawn again";
+    engine.RunFrames(RenderSystem::kLongestUnchanged + 1);
+    EXPECT_EQ(render.unchangedFrames(), 5 + RenderSystem::kLongestUnchanged)
+        << "a still picture is drawn again now and then";
 }
 
 }  // namespace
