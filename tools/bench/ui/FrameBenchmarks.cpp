@@ -12,9 +12,9 @@
 #include "engine/assembly/EngineAssembly.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/data/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/localization/Localization.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Font.h"
@@ -98,9 +98,9 @@ void ScreenFrame(benchmark::State& state, const std::string& scene) {
 int main(int argc, char** argv) {
     for (const char* screen : {"shop_screen", "roadmap_screen", "start_screen", "win_screen"}) {
         const std::string scene = std::string("scenes/ui/") + screen;
-        benchmark::RegisterBenchmark(("ScreenFrame/" + std::string(screen)).c_str(),
-                                     [scene](benchmark::State& state) { ScreenFrame(state, scene); })
-            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("ScreenFrame/" + std::string(screen)).c_str(), [scene](benchmark::State& state) {
+            ScreenFrame(state, scene);
+        })->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
