@@ -72,6 +72,9 @@ GraphicsDevice::~GraphicsDevice() {
     }
     DestroyTexture(_white);
     DestroyTexture(_softDisc);
+    if (_keptPicture != nullptr) {
+        SDL_DestroyTexture(_keptPicture);
+    }
 }
 
 glm::ivec2 GraphicsDevice::outputSize() const {
@@ -117,17 +120,19 @@ void GraphicsDevice::DestroyTexture(SDL_Texture* texture) {
 
 void GraphicsDevice::BeginDigest() {
     _digesting = true;
-    // FNV-1a's offset basis.
-    _digest = 14695981039346656037ull;
-    Digest(outputSize());
+    _parts.clear();
 }
 
-uint64_t GraphicsDevice::EndDigest() {
+const std::vector<GraphicsDevice::DrawnPart>& GraphicsDevice::EndDigest() {
     // A texture made anew may sit where a dropped one was: the same pointer, other pixels.
+    StartPart();
+    Digest(outputSize());
     Digest(_stats.texturesCreated);
     Digest(_texturesDestroyed);
+    const glm::ivec2 size = outputSize();
+    NotePart(0, 0, static_cast<float>(size.x), static_cast<float>(size.y));
     _digesting = false;
-    return _digest;
+    return _parts;
 }
 
 void GraphicsDevice::Digest(const void* bytes, size_t size) {
@@ -135,6 +140,85 @@ void GraphicsDevice::Digest(const void* bytes, size_t size) {
     for (size_t i = 0; i < size; ++i) {
         _digest = (_digest ^ at[i]) * 1099511628211ull;
     }
+}
+
+void GraphicsDevice::StartPart() {
+    // FNV-1a's offset basis.
+    _digest = 14695981039346656037ull;
+    Digest(DrawableRect());
+}
+
+void GraphicsDevice::NotePart(float x0, float y0, float x1, float y1) {
+    const SDL_Rect drawable = DrawableRect();
+    // Filtering and edges' rounding may touch a pixel beyond the exact bounds.
+    constexpr double kMargin = 2.0;
+    auto within = [](double value, int low, int high) {
+        return static_cast<int>(std::clamp(value, static_cast<double>(low), static_cast<double>(high)));
+    };
+    DrawnPart part{_digest, drawable.x, drawable.y, drawable.x + drawable.w, drawable.y + drawable.h};
+    if (x0 <= x1 && y0 <= y1) {
+        part.x0 = within(std::floor(x0 - kMargin), drawable.x, drawable.x + drawable.w);
+        part.y0 = within(std::floor(y0 - kMargin), drawable.y, drawable.y + drawable.h);
+        part.x1 = within(std::ceil(x1 + kMargin), drawable.x, drawable.x + drawable.w);
+        part.y1 = within(std::ceil(y1 + kMargin), drawable.y, drawable.y + drawable.h);
+    }
+    _parts.push_back(part);
+}
+
+bool GraphicsDevice::Misses(glm::vec2 low, glm::vec2 high) const {
+    const SDL_Rect drawable = DrawableRect();
+    return !(low.x < static_cast<float>(drawable.x + drawable.w) &&
+             low.y < static_cast<float>(drawable.y + drawable.h) && high.x > static_cast<float>(drawable.x) &&
+             high.y > static_cast<float>(drawable.y));
+}
+
+void GraphicsDevice::SetFrameClip(const SDL_Rect* rect) {
+    _hasFrameClip = rect != nullptr;
+    if (rect != nullptr) {
+        _frameClip[0] = rect->x;
+        _frameClip[1] = rect->y;
+        _frameClip[2] = rect->w;
+        _frameClip[3] = rect->h;
+    }
+    SetClipRect(nullptr);
+}
+
+SDL_Texture* GraphicsDevice::KeptPicture(glm::ivec2 size, bool& fresh) {
+    fresh = false;
+    if (_keptPicture != nullptr && size == _keptPictureSize) {
+        return _keptPicture;
+    }
+    if (_keptPicture != nullptr) {
+        SDL_DestroyTexture(_keptPicture);
+        _keptPicture = nullptr;
+    }
+    _keptPictureSize = size;
+    SDL_RendererInfo info;
+    if (size.x > 0 && size.y > 0 && SDL_GetRendererInfo(_renderer, &info) == 0 &&
+        (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) {
+        _keptPicture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    }
+    if (_keptPicture != nullptr) {
+        // Copied over the window as it is, never blended.
+        SDL_SetTextureBlendMode(_keptPicture, SDL_BLENDMODE_NONE);
+    }
+    fresh = true;
+    return _keptPicture;
+}
+
+void GraphicsDevice::SetClipRect(const SDL_Rect* rect) {
+    _clippedAway = false;
+    if (!_hasFrameClip) {
+        SDL_RenderSetClipRect(_renderer, rect);
+        return;
+    }
+    SDL_Rect clip{_frameClip[0], _frameClip[1], _frameClip[2], _frameClip[3]};
+    if (rect != nullptr && !SDL_IntersectRect(rect, &clip, &clip)) {
+        // SDL takes an empty rectangle for no clip at all.
+        _clippedAway = true;
+        return;
+    }
+    SDL_RenderSetClipRect(_renderer, &clip);
 }
 
 SDL_Rect GraphicsDevice::DrawableRect() const {
@@ -292,7 +376,7 @@ SDL_Texture* GraphicsDevice::SoftDiscTexture() {
 
 void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                                   int indexCount, float hue) {
-    if (vertexCount <= 0) {
+    if (vertexCount <= 0 || _clippedAway) {
         return;
     }
     glm::ivec2 size = outputSize();
@@ -306,14 +390,25 @@ void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertic
         indices = _clippedIndices.data();
         indexCount = static_cast<int>(_clippedIndices.size());
     }
+    glm::vec2 low(vertices[0].position.x, vertices[0].position.y);
+    glm::vec2 high = low;
+    for (int i = 1; i < vertexCount; ++i) {
+        low = glm::min(low, glm::vec2(vertices[i].position.x, vertices[i].position.y));
+        high = glm::max(high, glm::vec2(vertices[i].position.x, vertices[i].position.y));
+    }
     if (_digesting) {
+        StartPart();
         Digest(texture);
         Digest(hue);
-        Digest(DrawableRect());
         Digest(vertices, sizeof(SDL_Vertex) * static_cast<size_t>(vertexCount));
         if (indices != nullptr) {
             Digest(indices, sizeof(int) * static_cast<size_t>(indexCount));
         }
+        NotePart(low.x, low.y, high.x, high.y);
+        return;
+    }
+    // Only part of a window's picture may be drawn again: what lies beyond it never reaches the renderer.
+    if (_hasFrameClip && Misses(low, high)) {
         return;
     }
     if (texture != nullptr && DrawTexturedTriangles(texture, vertices, vertexCount, indices, indexCount, hue)) {
@@ -420,6 +515,9 @@ bool GraphicsDevice::DrawTexturedTriangles(SDL_Texture* texture, const SDL_Verte
 
 void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target, bool flipX, bool flipY,
                                  const Color& color, const TextureEffects& effects) {
+    if (_clippedAway) {
+        return;
+    }
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -436,16 +534,15 @@ void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target,
         DrawTextureQuad(texture, quad, color, effects);
         return;
     }
-    glm::ivec2 size = outputSize();
-    if (!(target.x < static_cast<float>(size.x) && target.y < static_cast<float>(size.y) && target.x + target.w > 0 &&
-          target.y + target.h > 0)) {
+    if (Misses({target.x, target.y}, {target.x + target.w, target.y + target.h})) {
         return;
     }
     if (_digesting) {
+        StartPart();
         Digest(texture);
         Digest(target);
         Digest(color);
-        Digest(DrawableRect());
+        NotePart(target.x, target.y, target.x + target.w, target.y + target.h);
         return;
     }
     SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
@@ -457,7 +554,7 @@ void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target,
 
 void GraphicsDevice::DrawTextureQuad(SDL_Texture* texture, const TextureQuad& quad, const Color& color,
                                      const TextureEffects& effects) {
-    if (texture == nullptr || !(color.a > 0)) {
+    if (texture == nullptr || !(color.a > 0) || _clippedAway) {
         return;
     }
     // At quad coordinate q the texture shows at q + offset, wrapped round: the quad is cut where that passes 1.
@@ -477,6 +574,7 @@ void GraphicsDevice::DrawTextureQuad(SDL_Texture* texture, const TextureQuad& qu
 void GraphicsDevice::DrawQuadPart(SDL_Texture* texture, const TextureQuad& quad, glm::dvec2 low, glm::dvec2 high,
                                   glm::dvec2 shift, const Color& color, float hue) {
     if (_digesting) {
+        StartPart();
         Digest(texture);
         Digest(quad);
         Digest(low);
@@ -484,7 +582,15 @@ void GraphicsDevice::DrawQuadPart(SDL_Texture* texture, const TextureQuad& quad,
         Digest(shift);
         Digest(color);
         Digest(hue);
-        Digest(DrawableRect());
+        glm::vec2 corners[4];
+        for (int i = 0; i < 4; ++i) {
+            const glm::dvec2 at(i == 1 || i == 2 ? high.x : low.x, i >= 2 ? high.y : low.y);
+            corners[i] = glm::vec2(glm::dvec2(quad.anchor) + glm::dvec2(quad.across) * (at.x - quad.anchorUv.x) +
+                                   glm::dvec2(quad.down) * (at.y - quad.anchorUv.y));
+        }
+        const glm::vec2 lowest = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+        const glm::vec2 highest = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+        NotePart(lowest.x, lowest.y, highest.x, highest.y);
         return;
     }
     const glm::dvec2 anchor(quad.anchor);
@@ -547,11 +653,22 @@ void GraphicsDevice::DrawQuadPart(SDL_Texture* texture, const TextureQuad& quad,
 
 void GraphicsDevice::Clear(const Color& color) {
     if (_digesting) {
+        StartPart();
         Digest(color);
+        const glm::ivec2 size = outputSize();
+        NotePart(0, 0, static_cast<float>(size.x), static_cast<float>(size.y));
         return;
     }
     SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
-    SDL_RenderClear(_renderer);
+    if (!_hasFrameClip) {
+        SDL_RenderClear(_renderer);
+        return;
+    }
+    // Clearing ignores the clip: fill just the frame's part.
+    const SDL_Rect part{_frameClip[0], _frameClip[1], _frameClip[2], _frameClip[3]};
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(_renderer, &part);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 GraphicsDevice::FittedText GraphicsDevice::Fit(const TextBlock& block, Font& fontFile, const ScreenRect& rect) {
@@ -727,7 +844,7 @@ ScreenRect GraphicsDevice::DrawText(const TextBlock& block, const ScreenRect& re
     SDL_Rect drawable = DrawableRect();
     bool visible = placed.x < static_cast<float>(drawable.x + drawable.w) && placed.x + placed.w > drawable.x &&
                    placed.y < static_cast<float>(drawable.y + drawable.h) && placed.y + placed.h > drawable.y;
-    if (!visible) {
+    if (!visible || _clippedAway) {
         return placed;
     }
     RenderText(entry, laid, *font);
@@ -746,10 +863,11 @@ ScreenRect GraphicsDevice::DrawText(const TextBlock& block, const ScreenRect& re
         return placed;
     }
     if (_digesting) {
+        StartPart();
         Digest(entry.texture);
         Digest(placed);
         Digest(ToByte(block.color.a * alpha));
-        Digest(DrawableRect());
+        NotePart(placed.x, placed.y, placed.x + placed.w, placed.y + placed.h);
         return placed;
     }
     SDL_SetTextureAlphaMod(entry.texture, ToByte(block.color.a * alpha));

@@ -175,5 +175,51 @@ TEST(WindowTest, AWindowsUnchangedPictureIsNotDrawnAgainUntilSomethingChanges) {
         << "a still picture is drawn again now and then";
 }
 
+// Drawn again only where something changed, a window's picture is the one a whole drawing of the frame gives:
+// nothing beyond the change is drawn twice (a translucent square over a shaded ground would show it).
+TEST(WindowTest, APictureDrawnAgainWhereItChangedEqualsTheWholeFrame) {
+    Engine engine;
+    Window& window = engine.AddSystem(std::make_unique<Window>(WindowOptions{"dummy", {200, 100}, false, false}));
+    RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>(window));
+    Scene& scene = engine.scenes().CreateScene("moving");
+    scene.Run();
+    GameObject& eye = scene.CreateObject("camera");
+    eye.transform().SetPosition({0, 0, -10});
+    eye.AddComponent<Camera>().SetFieldOfView(53.130102f);  // 10 pixels a unit
+    auto square = [&](const char* name, float half, std::vector<Color> colors) -> GameObject& {
+        GameObject& object = scene.CreateObject(name);
+        Mesh mesh;
+        mesh.vertices = {{-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}};
+        mesh.colors = std::move(colors);
+        mesh.triangles = {0, 1, 2, 0, 2, 3};
+        object.AddComponent<MeshFilter>().SetMesh(mesh);
+        return object;
+    };
+    square("ground", 20, {{0.1f, 0.2f, 0.9f, 1}, {0.9f, 0.2f, 0.1f, 1}, {0.2f, 0.9f, 0.1f, 1}, {0.5f, 0.5f, 0.5f, 1}})
+        .AddComponent<MeshRenderer>()
+        .SetSortingOrder(0);
+    GameObject& glass = square("glass", 1, std::vector<Color>(4, Color{1, 1, 1, 0.5f}));
+    glass.AddComponent<MeshRenderer>().SetSortingOrder(1);
+
+    engine.RunFrame(1.0f / 60.0f);
+    for (int step = 1; step <= 3; ++step) {
+        glass.transform().SetPosition({0.7f * static_cast<float>(step), 0.3f, 0});
+        engine.RunFrame(1.0f / 60.0f);
+    }
+    ASSERT_EQ(render.partlyDrawnFrames(), 3);
+    GraphicsDevice& device = window.device();
+    bool fresh = false;
+    SDL_SetRenderTarget(device.renderer(), device.KeptPicture(device.outputSize(), fresh));
+    std::vector<uint32_t> kept(200 * 100);
+    ASSERT_EQ(SDL_RenderReadPixels(device.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, kept.data(), 200 * 4), 0);
+    SDL_SetRenderTarget(device.renderer(), nullptr);
+    const Picture whole = render.Capture();
+    int differing = 0;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        differing += (kept[i] & 0xFFFFFFu) != (whole.pixels[i] & 0xFFFFFFu) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0) << "pixels of the kept picture unlike the whole frame's";
+}
+
 }  // namespace
 }  // namespace engine
