@@ -79,6 +79,30 @@ uint8_t ToByte(double channel) {
     return static_cast<uint8_t>(std::clamp(std::lround(channel), 0l, 255l));
 }
 
+// What SDL's software triangles multiply: a texel coordinate (at most `largestTexel`) by the triangle's doubled
+// area in half pixels. Not a number for a triangle with a corner that isn't one.
+double TexelArea(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, double largestTexel) {
+    const double cross =
+        (static_cast<double>(b.position.x) - a.position.x) * (static_cast<double>(c.position.y) - a.position.y) -
+        (static_cast<double>(c.position.x) - a.position.x) * (static_cast<double>(b.position.y) - a.position.y);
+    return 4.0 * std::abs(cross) * largestTexel;
+}
+
+// Written symmetrically, so that two triangles halving the side they share make the very same point.
+SDL_Vertex Midpoint(const SDL_Vertex& p, const SDL_Vertex& q) {
+    auto mean = [](Uint8 a, Uint8 b) { return static_cast<Uint8>((a + b + 1) / 2); };
+    return SDL_Vertex{{(p.position.x + q.position.x) * 0.5f, (p.position.y + q.position.y) * 0.5f},
+                      {mean(p.color.r, q.color.r), mean(p.color.g, q.color.g), mean(p.color.b, q.color.b),
+                       mean(p.color.a, q.color.a)},
+                      {(p.tex_coord.x + q.tex_coord.x) * 0.5f, (p.tex_coord.y + q.tex_coord.y) * 0.5f}};
+}
+
+float SquaredLength(const SDL_Vertex& p, const SDL_Vertex& q) {
+    const float dx = p.position.x - q.position.x;
+    const float dy = p.position.y - q.position.y;
+    return dx * dx + dy * dy;
+}
+
 }  // namespace
 
 ClippedPolygon ClipParallelogram(glm::dvec2 corner, glm::dvec2 across, glm::dvec2 down, const SDL_Rect& rect) {
@@ -160,6 +184,69 @@ bool ClipTriangles(const SDL_Vertex* vertices, int vertexCount, const int* indic
         }
         for (int k = 1; k + 1 < points; ++k) {
             clippedIndices.insert(clippedIndices.end(), {first, first + k, first + k + 1});
+        }
+    }
+    return true;
+}
+
+bool SplitForSoftwareTexturing(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                               glm::ivec2 textureSize, std::vector<SDL_Vertex>& splitVertices,
+                               std::vector<int>& splitIndices) {
+    const double largestTexel = std::max(textureSize.x, textureSize.y) + 1.0;
+    const int count = indices != nullptr ? indexCount : vertexCount;
+    auto corner = [&](int i) { return indices != nullptr ? indices[i] : i; };
+    auto valid = [&](int i) {
+        return corner(i) >= 0 && corner(i) < vertexCount && corner(i + 1) >= 0 && corner(i + 1) < vertexCount &&
+               corner(i + 2) >= 0 && corner(i + 2) < vertexCount;
+    };
+    bool safe = true;
+    for (int i = 0; i + 2 < count && safe; i += 3) {
+        safe = !valid(i) || TexelArea(vertices[corner(i)], vertices[corner(i + 1)], vertices[corner(i + 2)],
+                                      largestTexel) <= kLargestSoftwareTexelArea;
+    }
+    if (safe) {
+        return false;
+    }
+    splitVertices.assign(vertices, vertices + vertexCount);
+    splitIndices.clear();
+    struct Piece {
+        int corners[3];
+        int halvings;
+    };
+    // Enough for a triangle the size of the guarded target over the largest texture many times over.
+    constexpr int kMostHalvings = 48;
+    std::vector<Piece> pending;
+    for (int i = 0; i + 2 < count; i += 3) {
+        if (!valid(i)) {
+            continue;
+        }
+        pending.push_back({{corner(i), corner(i + 1), corner(i + 2)}, 0});
+        while (!pending.empty()) {
+            const Piece piece = pending.back();
+            pending.pop_back();
+            const SDL_Vertex& a = splitVertices[static_cast<size_t>(piece.corners[0])];
+            const SDL_Vertex& b = splitVertices[static_cast<size_t>(piece.corners[1])];
+            const SDL_Vertex& c = splitVertices[static_cast<size_t>(piece.corners[2])];
+            const double area = TexelArea(a, b, c, largestTexel);
+            if (!std::isfinite(area)) {
+                continue;
+            }
+            if (area <= kLargestSoftwareTexelArea || piece.halvings >= kMostHalvings) {
+                splitIndices.insert(splitIndices.end(), piece.corners, piece.corners + 3);
+                continue;
+            }
+            // The side from corner `k` to the next is the longest: halve it, keeping the winding.
+            const float sides[3] = {SquaredLength(a, b), SquaredLength(b, c), SquaredLength(c, a)};
+            const int k = sides[0] >= sides[1] && sides[0] >= sides[2] ? 0 : sides[1] >= sides[2] ? 1 : 2;
+            const int from = piece.corners[k];
+            const int to = piece.corners[(k + 1) % 3];
+            const int opposite = piece.corners[(k + 2) % 3];
+            const SDL_Vertex middle =
+                Midpoint(splitVertices[static_cast<size_t>(from)], splitVertices[static_cast<size_t>(to)]);
+            splitVertices.push_back(middle);
+            const int m = static_cast<int>(splitVertices.size()) - 1;
+            pending.push_back({{from, m, opposite}, piece.halvings + 1});
+            pending.push_back({{m, to, opposite}, piece.halvings + 1});
         }
     }
     return true;

@@ -32,4 +32,16 @@ bool ClipTriangles(const SDL_Vertex* vertices, int vertexCount, const int* indic
                    const SDL_Rect& rect, float guard, std::vector<SDL_Vertex>& clippedVertices,
                    std::vector<int>& clippedIndices);
 
+// SDL's software renderer maps a texture across a triangle in 32-bit integers: a texel coordinate times four times
+// the triangle's doubled area (in half pixels). For a large triangle over a large texture that overflows, and it
+// reads far outside the texture (a picture of about 2,000 pixels drawn as large). Triangles whose product could
+// reach the limit are halved across their longest side, again and again, until each is safe; untextured ones
+// never overflow. Returns false, leaving `split*` untouched, when every triangle is safe as it is; otherwise fills
+// them with the triangles to draw instead (`indices` may be null, as for SDL).
+bool SplitForSoftwareTexturing(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                               glm::ivec2 textureSize, std::vector<SDL_Vertex>& splitVertices,
+                               std::vector<int>& splitIndices);
+// The largest texel coordinate × area product SplitForSoftwareTexturing lets through: half of the 32-bit limit.
+constexpr double kLargestSoftwareTexelArea = 1073741824.0;
+
 }  // namespace engine

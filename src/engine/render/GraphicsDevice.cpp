@@ -31,6 +31,23 @@ uint8_t ToByte(float channel) {
     return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
+// Upright maps are filtered, so scaled art stays smooth, as the software renderer's scaled copies are. Turned
+// ones take the nearest texel, as its own textured triangles do: filtering costs several times more, and a
+// frame of many turning sprites stays cheap. Texels that land whole on pixels (at the texture's own size,
+// mirrored or not) need no filter either.
+bool Filtered(const TexelMap& map) {
+    constexpr double kTiny = 1e-6;
+    auto whole = [](double value) { return std::abs(value - std::round(value)) < kTiny; };
+    bool upright = std::abs(map.perX.y) < kTiny && std::abs(map.perY.x) < kTiny;
+    bool texelPerPixel = std::abs(std::abs(map.perX.x) - 1) < kTiny && std::abs(std::abs(map.perY.y) - 1) < kTiny &&
+                         whole(map.origin.x) && whole(map.origin.y);
+    return upright && !texelPerPixel;
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 }  // namespace
 
 struct GraphicsDevice::FittedText {
@@ -42,6 +59,8 @@ struct GraphicsDevice::FittedText {
 GraphicsDevice::GraphicsDevice(SDL_Renderer* renderer, SDL_Surface* softwareTarget)
     : _renderer(renderer), _softwareTarget(softwareTarget) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    _softwareRenderer = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 GraphicsDevice::~GraphicsDevice() {
@@ -53,6 +72,9 @@ GraphicsDevice::~GraphicsDevice() {
     }
     DestroyTexture(_white);
     DestroyTexture(_softDisc);
+    if (_keptPicture != nullptr) {
+        SDL_DestroyTexture(_keptPicture);
+    }
 }
 
 glm::ivec2 GraphicsDevice::outputSize() const {
@@ -90,9 +112,113 @@ void GraphicsDevice::DestroyTexture(SDL_Texture* texture) {
     if (texture == nullptr) {
         return;
     }
+    ++_texturesDestroyed;
     _texturePixels.erase(texture);
     _textureKeys.erase(texture);
     SDL_DestroyTexture(texture);
+}
+
+void GraphicsDevice::BeginDigest() {
+    _digesting = true;
+    _parts.clear();
+}
+
+const std::vector<GraphicsDevice::DrawnPart>& GraphicsDevice::EndDigest() {
+    // A texture made anew may sit where a dropped one was: the same pointer, other pixels.
+    StartPart();
+    Digest(outputSize());
+    Digest(_stats.texturesCreated);
+    Digest(_texturesDestroyed);
+    const glm::ivec2 size = outputSize();
+    NotePart(0, 0, static_cast<float>(size.x), static_cast<float>(size.y));
+    _digesting = false;
+    return _parts;
+}
+
+void GraphicsDevice::Digest(const void* bytes, size_t size) {
+    const auto* at = static_cast<const uint8_t*>(bytes);
+    for (size_t i = 0; i < size; ++i) {
+        _digest = (_digest ^ at[i]) * 1099511628211ull;
+    }
+}
+
+void GraphicsDevice::StartPart() {
+    // FNV-1a's offset basis.
+    _digest = 14695981039346656037ull;
+    Digest(DrawableRect());
+}
+
+void GraphicsDevice::NotePart(float x0, float y0, float x1, float y1) {
+    const SDL_Rect drawable = DrawableRect();
+    // Filtering and edges' rounding may touch a pixel beyond the exact bounds.
+    constexpr double kMargin = 2.0;
+    auto within = [](double value, int low, int high) {
+        return static_cast<int>(std::clamp(value, static_cast<double>(low), static_cast<double>(high)));
+    };
+    DrawnPart part{_digest, drawable.x, drawable.y, drawable.x + drawable.w, drawable.y + drawable.h};
+    if (x0 <= x1 && y0 <= y1) {
+        part.x0 = within(std::floor(x0 - kMargin), drawable.x, drawable.x + drawable.w);
+        part.y0 = within(std::floor(y0 - kMargin), drawable.y, drawable.y + drawable.h);
+        part.x1 = within(std::ceil(x1 + kMargin), drawable.x, drawable.x + drawable.w);
+        part.y1 = within(std::ceil(y1 + kMargin), drawable.y, drawable.y + drawable.h);
+    }
+    _parts.push_back(part);
+}
+
+bool GraphicsDevice::Misses(glm::vec2 low, glm::vec2 high) const {
+    const SDL_Rect drawable = DrawableRect();
+    return !(low.x < static_cast<float>(drawable.x + drawable.w) &&
+             low.y < static_cast<float>(drawable.y + drawable.h) && high.x > static_cast<float>(drawable.x) &&
+             high.y > static_cast<float>(drawable.y));
+}
+
+void GraphicsDevice::SetFrameClip(const SDL_Rect* rect) {
+    _hasFrameClip = rect != nullptr;
+    if (rect != nullptr) {
+        _frameClip[0] = rect->x;
+        _frameClip[1] = rect->y;
+        _frameClip[2] = rect->w;
+        _frameClip[3] = rect->h;
+    }
+    SetClipRect(nullptr);
+}
+
+SDL_Texture* GraphicsDevice::KeptPicture(glm::ivec2 size, bool& fresh) {
+    fresh = false;
+    if (_keptPicture != nullptr && size == _keptPictureSize) {
+        return _keptPicture;
+    }
+    if (_keptPicture != nullptr) {
+        SDL_DestroyTexture(_keptPicture);
+        _keptPicture = nullptr;
+    }
+    _keptPictureSize = size;
+    SDL_RendererInfo info;
+    if (size.x > 0 && size.y > 0 && SDL_GetRendererInfo(_renderer, &info) == 0 &&
+        (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0) {
+        _keptPicture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    }
+    if (_keptPicture != nullptr) {
+        // Copied over the window as it is, never blended.
+        SDL_SetTextureBlendMode(_keptPicture, SDL_BLENDMODE_NONE);
+    }
+    fresh = true;
+    return _keptPicture;
+}
+
+void GraphicsDevice::SetClipRect(const SDL_Rect* rect) {
+    _clippedAway = false;
+    if (!_hasFrameClip) {
+        SDL_RenderSetClipRect(_renderer, rect);
+        return;
+    }
+    SDL_Rect clip{_frameClip[0], _frameClip[1], _frameClip[2], _frameClip[3]};
+    if (rect != nullptr && !SDL_IntersectRect(rect, &clip, &clip)) {
+        // SDL takes an empty rectangle for no clip at all.
+        _clippedAway = true;
+        return;
+    }
+    SDL_RenderSetClipRect(_renderer, &clip);
 }
 
 SDL_Rect GraphicsDevice::DrawableRect() const {
@@ -250,11 +376,8 @@ SDL_Texture* GraphicsDevice::SoftDiscTexture() {
 
 void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                                   int indexCount, float hue) {
-    if (vertexCount <= 0) {
+    if (vertexCount <= 0 || _clippedAway) {
         return;
-    }
-    if (texture != nullptr && !HueRotation::IsNone(hue)) {
-        texture = TurnedTexture(texture, hue);
     }
     glm::ivec2 size = outputSize();
     if (ClipTriangles(vertices, vertexCount, indices, indexCount, SDL_Rect{0, 0, size.x, size.y}, kGuardPixels,
@@ -267,6 +390,34 @@ void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertic
         indices = _clippedIndices.data();
         indexCount = static_cast<int>(_clippedIndices.size());
     }
+    glm::vec2 low(vertices[0].position.x, vertices[0].position.y);
+    glm::vec2 high = low;
+    for (int i = 1; i < vertexCount; ++i) {
+        low = glm::min(low, glm::vec2(vertices[i].position.x, vertices[i].position.y));
+        high = glm::max(high, glm::vec2(vertices[i].position.x, vertices[i].position.y));
+    }
+    if (_digesting) {
+        StartPart();
+        Digest(texture);
+        Digest(hue);
+        Digest(vertices, sizeof(SDL_Vertex) * static_cast<size_t>(vertexCount));
+        if (indices != nullptr) {
+            Digest(indices, sizeof(int) * static_cast<size_t>(indexCount));
+        }
+        NotePart(low.x, low.y, high.x, high.y);
+        return;
+    }
+    // Only part of a window's picture may be drawn again: what lies beyond it never reaches the renderer.
+    if (_hasFrameClip && Misses(low, high)) {
+        return;
+    }
+    if (texture != nullptr && DrawTexturedTriangles(texture, vertices, vertexCount, indices, indexCount, hue)) {
+        ++_stats.drawCalls;
+        return;
+    }
+    if (texture != nullptr && !HueRotation::IsNone(hue)) {
+        texture = TurnedTexture(texture, hue);
+    }
     // Opaque untextured triangles skip blending: the software rasteriser fills them much faster.
     bool opaque = texture == nullptr && std::all_of(vertices, vertices + vertexCount,
                                                     [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
@@ -276,6 +427,17 @@ void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertic
         if (FillOpaqueTriangles(*_softwareTarget, DrawableRect(), vertices, vertexCount, indices, indexCount)) {
             ++_stats.drawCalls;
             return;
+        }
+    }
+    if (texture != nullptr && _softwareRenderer) {
+        glm::ivec2 texels(0);
+        SDL_QueryTexture(texture, nullptr, nullptr, &texels.x, &texels.y);
+        if (SplitForSoftwareTexturing(vertices, vertexCount, indices, indexCount, texels, _splitVertices,
+                                      _splitIndices)) {
+            vertices = _splitVertices.data();
+            vertexCount = static_cast<int>(_splitVertices.size());
+            indices = _splitIndices.data();
+            indexCount = static_cast<int>(_splitIndices.size());
         }
     }
     if (opaque) {
@@ -288,8 +450,74 @@ void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertic
     ++_stats.drawCalls;
 }
 
+bool GraphicsDevice::DrawTexturedTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                                           const int* indices, int indexCount, float hue) {
+    auto pixels = _texturePixels.find(texture);
+    if (_softwareTarget == nullptr || pixels == _texturePixels.end()) {
+        return false;
+    }
+    const int count = indices != nullptr ? indexCount : vertexCount;
+    auto corner = [&](int i) -> const SDL_Vertex* {
+        const int index = indices != nullptr ? indices[i] : i;
+        return index >= 0 && index < vertexCount ? &vertices[index] : nullptr;
+    };
+    for (int i = 0; i + 2 < count; i += 3) {
+        const SDL_Vertex* a = corner(i);
+        const SDL_Vertex* b = corner(i + 1);
+        const SDL_Vertex* c = corner(i + 2);
+        if (a != nullptr && b != nullptr && c != nullptr &&
+            !(SameColor(a->color, b->color) && SameColor(a->color, c->color))) {
+            return false;
+        }
+    }
+    const SoftwareTexture& source = *pixels->second;
+    const glm::dvec2 texels(source.width(), source.height());
+    const SDL_Rect clip = DrawableRect();
+    std::optional<HueRotation> turn;
+    if (!HueRotation::IsNone(hue)) {
+        turn.emplace(hue);
+    }
+    // Whatever is queued must reach the surface first, to stay underneath.
+    SDL_RenderFlush(_renderer);
+    for (int i = 0; i + 2 < count; i += 3) {
+        const SDL_Vertex* corners[3] = {corner(i), corner(i + 1), corner(i + 2)};
+        if (corners[0] == nullptr || corners[1] == nullptr || corners[2] == nullptr) {
+            continue;
+        }
+        // The texel at each corner, and from there the texel at every pixel: the map that takes the triangle's
+        // sides in pixels onto its sides in texels.
+        ClippedPolygon triangle;
+        triangle.count = 3;
+        glm::dvec2 at[3];
+        for (int k = 0; k < 3; ++k) {
+            triangle.points[static_cast<size_t>(k)] = {corners[k]->position.x, corners[k]->position.y};
+            at[k] = glm::dvec2(corners[k]->tex_coord.x, corners[k]->tex_coord.y) * texels;
+        }
+        const glm::dvec2 side1 = triangle.points[1] - triangle.points[0];
+        const glm::dvec2 side2 = triangle.points[2] - triangle.points[0];
+        const double determinant = side1.x * side2.y - side1.y * side2.x;
+        if (!(std::abs(determinant) > 1e-9)) {
+            continue;
+        }
+        const glm::dvec2 texels1 = at[1] - at[0];
+        const glm::dvec2 texels2 = at[2] - at[0];
+        TexelMap map;
+        map.perX = (texels1 * side2.y - texels2 * side1.y) / determinant;
+        map.perY = (texels2 * side1.x - texels1 * side2.x) / determinant;
+        map.origin = at[0] - map.perX * triangle.points[0].x - map.perY * triangle.points[0].y;
+        const SDL_Color& tint = corners[0]->color;
+        const Color color{tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tint.a / 255.0f};
+        DrawTexturedPolygon(*_softwareTarget, clip, source, triangle, map, color, Filtered(map),
+                            turn ? &*turn : nullptr);
+    }
+    return true;
+}
+
 void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target, bool flipX, bool flipY,
                                  const Color& color, const TextureEffects& effects) {
+    if (_clippedAway) {
+        return;
+    }
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -308,9 +536,15 @@ void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target,
         DrawTextureQuad(texture, quad, color, effects);
         return;
     }
-    glm::ivec2 size = outputSize();
-    if (!(target.x < static_cast<float>(size.x) && target.y < static_cast<float>(size.y) && target.x + target.w > 0 &&
-          target.y + target.h > 0)) {
+    if (Misses({target.x, target.y}, {target.x + target.w, target.y + target.h})) {
+        return;
+    }
+    if (_digesting) {
+        StartPart();
+        Digest(texture);
+        Digest(target);
+        Digest(color);
+        NotePart(target.x, target.y, target.x + target.w, target.y + target.h);
         return;
     }
     SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
@@ -339,7 +573,7 @@ void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target,
 
 void GraphicsDevice::DrawTextureQuad(SDL_Texture* texture, const TextureQuad& quad, const Color& color,
                                      const TextureEffects& effects) {
-    if (texture == nullptr || !(color.a > 0)) {
+    if (texture == nullptr || !(color.a > 0) || _clippedAway) {
         return;
     }
     // At quad coordinate q the texture shows at q + offset, wrapped round: the quad is cut where that passes 1.
@@ -358,6 +592,26 @@ void GraphicsDevice::DrawTextureQuad(SDL_Texture* texture, const TextureQuad& qu
 
 void GraphicsDevice::DrawQuadPart(SDL_Texture* texture, const TextureQuad& quad, glm::dvec2 low, glm::dvec2 high,
                                   glm::dvec2 shift, const Color& color, float hue) {
+    if (_digesting) {
+        StartPart();
+        Digest(texture);
+        Digest(quad);
+        Digest(low);
+        Digest(high);
+        Digest(shift);
+        Digest(color);
+        Digest(hue);
+        glm::vec2 corners[4];
+        for (int i = 0; i < 4; ++i) {
+            const glm::dvec2 at(i == 1 || i == 2 ? high.x : low.x, i >= 2 ? high.y : low.y);
+            corners[i] = glm::vec2(glm::dvec2(quad.anchor) + glm::dvec2(quad.across) * (at.x - quad.anchorUv.x) +
+                                   glm::dvec2(quad.down) * (at.y - quad.anchorUv.y));
+        }
+        const glm::vec2 lowest = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+        const glm::vec2 highest = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+        NotePart(lowest.x, lowest.y, highest.x, highest.y);
+        return;
+    }
     const glm::dvec2 anchor(quad.anchor);
     const glm::dvec2 anchorUv(quad.anchorUv);
     const glm::dvec2 across(quad.across);
@@ -381,16 +635,7 @@ void GraphicsDevice::DrawQuadPart(SDL_Texture* texture, const TextureQuad& quad,
     if (_softwareTarget != nullptr && pixels != _texturePixels.end()) {
         const glm::dvec2 texels(pixels->second->width(), pixels->second->height());
         TexelMap map{uvAt(glm::dvec2(0.0)) * texels, uvPerX * texels, uvPerY * texels};
-        // Upright quads are filtered, so scaled art stays smooth, as the software renderer's scaled copies are.
-        // Turned ones take the nearest texel, as its own textured triangles do: filtering costs several times
-        // more, and a frame of many turning sprites stays cheap. Texels that land whole on pixels (at the
-        // texture's own size, mirrored or not) need no filter either.
-        constexpr double kTiny = 1e-6;
-        auto whole = [](double value) { return std::abs(value - std::round(value)) < kTiny; };
-        bool upright = std::abs(map.perX.y) < kTiny && std::abs(map.perY.x) < kTiny;
-        bool texelPerPixel = std::abs(std::abs(map.perX.x) - 1) < kTiny && std::abs(std::abs(map.perY.y) - 1) < kTiny &&
-                             whole(map.origin.x) && whole(map.origin.y);
-        bool smooth = upright && !texelPerPixel;
+        const bool smooth = Filtered(map);
         std::optional<HueRotation> turn;
         if (!HueRotation::IsNone(hue)) {
             turn.emplace(hue);
@@ -426,8 +671,23 @@ void GraphicsDevice::DrawQuadPart(SDL_Texture* texture, const TextureQuad& quad,
 }
 
 void GraphicsDevice::Clear(const Color& color) {
+    if (_digesting) {
+        StartPart();
+        Digest(color);
+        const glm::ivec2 size = outputSize();
+        NotePart(0, 0, static_cast<float>(size.x), static_cast<float>(size.y));
+        return;
+    }
     SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
-    SDL_RenderClear(_renderer);
+    if (!_hasFrameClip) {
+        SDL_RenderClear(_renderer);
+        return;
+    }
+    // Clearing ignores the clip: fill just the frame's part.
+    const SDL_Rect part{_frameClip[0], _frameClip[1], _frameClip[2], _frameClip[3]};
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(_renderer, &part);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 GraphicsDevice::FittedText GraphicsDevice::Fit(const TextBlock& block, Font& fontFile, const ScreenRect& rect) {
@@ -603,7 +863,7 @@ ScreenRect GraphicsDevice::DrawText(const TextBlock& block, const ScreenRect& re
     SDL_Rect drawable = DrawableRect();
     bool visible = placed.x < static_cast<float>(drawable.x + drawable.w) && placed.x + placed.w > drawable.x &&
                    placed.y < static_cast<float>(drawable.y + drawable.h) && placed.y + placed.h > drawable.y;
-    if (!visible) {
+    if (!visible || _clippedAway) {
         return placed;
     }
     RenderText(entry, laid, *font);
@@ -619,6 +879,14 @@ ScreenRect GraphicsDevice::DrawText(const TextBlock& block, const ScreenRect& re
                          {static_cast<float>(width) * scale, 0},
                          {0, static_cast<float>(height) * scale}};
         DrawTextureQuad(entry.texture, quad, {1, 1, 1, block.color.a * alpha});
+        return placed;
+    }
+    if (_digesting) {
+        StartPart();
+        Digest(entry.texture);
+        Digest(placed);
+        Digest(ToByte(block.color.a * alpha));
+        NotePart(placed.x, placed.y, placed.x + placed.w, placed.y + placed.h);
         return placed;
     }
     SDL_SetTextureAlphaMod(entry.texture, ToByte(block.color.a * alpha));

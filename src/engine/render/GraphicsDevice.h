@@ -78,7 +78,7 @@ public:
     // The texture of `image` at exactly `pixels` (SVGs rasterised, raster images resampled), for drawing
     // without scaling: for art that has been drawn at one size for a while. At most kLargestExact a side.
     SDL_Texture* ExactImageTexture(const Image& image, glm::ivec2 pixels);
-    static constexpr int kLargestExact = 1024;
+    static constexpr int kLargestExact = 2048;
     // A white pixel, and a soft white disc, for untextured geometry and default particles.
     SDL_Texture* WhiteTexture();
     SDL_Texture* SoftDiscTexture();
@@ -114,6 +114,28 @@ public:
     // What text blocks without a font of their own are set in.
     void SetDefaultFont(std::shared_ptr<Font> font) { _defaultFont = std::move(font); }
     const std::shared_ptr<Font>& defaultFont() const { return _defaultFont; }
+
+    // While a digest is taken, draws leave the target alone and note what they would draw instead: one part per
+    // draw, a hash of its texture, vertices, rectangles, colours and clip rectangle, and where on the target it
+    // lands. The textures made or dropped meanwhile, and the target's size, make a last part covering it all. Two
+    // frames whose parts are equal show the same picture; where parts differ, only their places differ
+    // (RenderSystem redraws just those in a window).
+    struct DrawnPart {
+        uint64_t digest = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels, x1 and y1 excluded
+        bool operator==(const DrawnPart&) const = default;
+    };
+    void BeginDigest();
+    const std::vector<DrawnPart>& EndDigest();
+
+    // The renderer's clip rectangle (null: none), within the frame's clip when one is set (SetFrameClip): what the
+    // UI's masks use. Nothing is drawn while the two don't meet.
+    void SetClipRect(const SDL_Rect* rect);
+    // Confines every draw to `rect` (null: the whole target) until it is lifted, whatever clip is set meanwhile.
+    void SetFrameClip(const SDL_Rect* rect);
+    // A texture of `size` to draw into and keep between frames (a window's picture), remade when the size
+    // changes; `fresh` tells when it was, holding nothing yet. Null where the renderer can't draw into textures.
+    SDL_Texture* KeptPicture(glm::ivec2 size, bool& fresh);
 
     // Drops cache entries of images that are gone and of things not drawn for `kEvictAfterFrames`.
     void EndFrame();
@@ -163,23 +185,43 @@ private:
     FittedText Fit(const TextBlock& block, Font& font, const ScreenRect& rect);
     TextEntry& TextLayoutEntry(const TextBlock& block, Font& font, const ScreenRect& rect);
     void RenderText(TextEntry& entry, const TextBlock& block, Font& font);
+    void Digest(const void* bytes, size_t size);
+    template <class T>
+    void Digest(const T& value) {
+        Digest(&value, sizeof value);
+    }
+    // Starts the part of one draw, hashing the clip it is drawn in; Noted ends it with where it lands.
+    void StartPart();
+    void NotePart(float x0, float y0, float x1, float y1);
     SDL_Texture* MakeTexture(SDL_Surface* surface);
     void DestroyTexture(SDL_Texture* texture);
     // The part of the target drawn on: the output, within the renderer's clip rectangle when one is set.
     SDL_Rect DrawableRect() const;
+    // Whether the box from `low` to `high` (pixels) lies wholly outside DrawableRect; false for a box that isn't a
+    // number.
+    bool Misses(glm::vec2 low, glm::vec2 high) const;
     SDL_Texture* CachedImage(const Image& image, ImageKey key, MakeSurface make, int64_t& counter);
     // `texture` with its colours turned by `hue` (a cached copy of its image), or itself when it isn't of an image.
     SDL_Texture* TurnedTexture(SDL_Texture* texture, float hue);
     // The part of `quad` from quad coordinates `low` to `high`, showing the texture at those plus `shift`.
     void DrawQuadPart(SDL_Texture* texture, const TextureQuad& quad, glm::dvec2 low, glm::dvec2 high, glm::dvec2 shift,
                       const Color& color, float hue);
+    // Textured triangles straight into the software target, each tinted by its corners' one colour. False,
+    // drawing nothing, when there is no such target, the texture has no pixels kept for it, or a triangle's
+    // corners differ in colour.
+    bool DrawTexturedTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                               int indexCount, float hue);
 
     SDL_Renderer* _renderer;
     SDL_Surface* _softwareTarget;
+    // SDL's own software renderer (a window without a GPU, or offscreen), whose textured triangles need care.
+    bool _softwareRenderer = false;
     // With a software target: each texture's pixels, premultiplied, for drawing quads straight into it.
     std::unordered_map<SDL_Texture*, std::unique_ptr<SoftwareTexture>> _texturePixels;
     std::vector<SDL_Vertex> _clippedVertices;
     std::vector<int> _clippedIndices;
+    std::vector<SDL_Vertex> _splitVertices;
+    std::vector<int> _splitIndices;
     std::unordered_map<ImageKey, ImageEntry, ImageKeyHash> _images;
     // The key of each texture made from an image.
     std::unordered_map<SDL_Texture*, ImageKey> _textureKeys;
@@ -189,7 +231,17 @@ private:
     SDL_Texture* _white = nullptr;
     SDL_Texture* _softDisc = nullptr;
     DeviceStats _stats;
+    int64_t _texturesDestroyed = 0;
     int64_t _frame = 0;
+    bool _digesting = false;
+    uint64_t _digest = 0;
+    std::vector<DrawnPart> _parts;
+    SDL_Texture* _keptPicture = nullptr;
+    glm::ivec2 _keptPictureSize{0};
+    bool _hasFrameClip = false;
+    int _frameClip[4] = {0, 0, 0, 0};  // x, y, w, h
+    // The clip set and the frame's don't meet: nothing may be drawn.
+    bool _clippedAway = false;
 };
 
 }  // namespace engine

@@ -88,8 +88,61 @@ void RenderSystem::DrawCamera(const Camera& camera) {
 }
 
 void RenderSystem::OnRender() {
+    GraphicsDevice& device = _window.device();
+    if (_window.offscreen()) {
+        DrawFrame();
+        SDL_RenderPresent(device.renderer());
+        return;
+    }
+    // Drawing twice in our own code costs little next to the renderer's filling of pixels, which the parts of
+    // the picture that didn't change are spared.
+    device.BeginDigest();
     DrawFrame();
-    SDL_RenderPresent(_window.device().renderer());
+    _parts = device.EndDigest();
+    const glm::ivec2 size = device.outputSize();
+    bool fresh = false;
+    SDL_Texture* picture = device.KeptPicture(size, fresh);
+    bool whole = _window.TakeRedrawRequest() || _unchangedInRow >= kLongestUnchanged ||
+                 _parts.size() != _lastParts.size() || fresh;
+    SDL_Rect changed{0, 0, 0, 0};
+    if (!whole) {
+        glm::ivec2 low(size);
+        glm::ivec2 high(0);
+        for (size_t i = 0; i < _parts.size(); ++i) {
+            if (_parts[i] == _lastParts[i]) {
+                continue;
+            }
+            // Where it was and where it is now.
+            for (const GraphicsDevice::DrawnPart* part : {&_parts[i], &_lastParts[i]}) {
+                low = glm::min(low, glm::ivec2(part->x0, part->y0));
+                high = glm::max(high, glm::ivec2(part->x1, part->y1));
+            }
+        }
+        if (!(low.x < high.x && low.y < high.y)) {
+            ++_unchangedInRow;
+            ++_unchangedFrames;
+            _window.SetPresentedLastFrame(false);
+            return;
+        }
+        changed = {low.x, low.y, high.x - low.x, high.y - low.y};
+        ++_partlyDrawnFrames;
+    }
+    _lastParts.swap(_parts);
+    _unchangedInRow = 0;
+    if (picture == nullptr) {
+        DrawFrame();
+        SDL_RenderPresent(device.renderer());
+        _window.SetPresentedLastFrame(true);
+        return;
+    }
+    SDL_SetRenderTarget(device.renderer(), picture);
+    device.SetFrameClip(whole ? nullptr : &changed);
+    DrawFrame();
+    device.SetFrameClip(nullptr);
+    SDL_SetRenderTarget(device.renderer(), nullptr);
+    SDL_RenderCopy(device.renderer(), picture, nullptr, nullptr);
+    SDL_RenderPresent(device.renderer());
+    _window.SetPresentedLastFrame(true);
 }
 
 void RenderSystem::OnEndOfFrame() {

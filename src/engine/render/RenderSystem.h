@@ -1,22 +1,28 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/EngineSystem.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
 
 class Camera;
-class GraphicsDevice;
 class Renderer;
 class Window;
 
 // Draws the frame: clears to the first camera's background, draws every enabled camera's world view
 // (cameras by depth; renderers by sorting layer, then order), then the overlay (the UI canvases), then
-// presents. Add it after the Window it draws into.
+// presents. In a window the picture is kept in a texture of its own, and the frame's draws are first compared
+// with the last frame's (GraphicsDevice's digest): a frame that would show the same is neither drawn nor
+// presented, and one that differs is drawn again only within the bounds of the draws that changed, so an idle
+// screen, or one with a little moving on it, costs the renderer little. Add it after the Window it draws into.
 class RenderSystem : public EngineSystem {
 public:
     explicit RenderSystem(Window& window);
@@ -37,6 +43,14 @@ public:
     Window& window() { return _window; }
     GraphicsDevice& device();
 
+    // Frames of a window whose picture was left as it was, nothing in it having changed; and those whose picture
+    // was drawn again only where it changed.
+    int64_t unchangedFrames() const { return _unchangedFrames; }
+    int64_t partlyDrawnFrames() const { return _partlyDrawnFrames; }
+    // A window's unchanged picture is still drawn again after this many frames, in case the system lost it
+    // without saying so.
+    static constexpr int kLongestUnchanged = 60;
+
 private:
     void DrawCamera(const Camera& camera);
 
@@ -44,6 +58,11 @@ private:
     std::function<void(GraphicsDevice&)> _overlay;
     std::vector<Renderer*> _sorted;
     std::vector<Camera*> _cameras;
+    std::vector<GraphicsDevice::DrawnPart> _lastParts;
+    std::vector<GraphicsDevice::DrawnPart> _parts;
+    int _unchangedInRow = 0;
+    int64_t _unchangedFrames = 0;
+    int64_t _partlyDrawnFrames = 0;
 };
 
 }  // namespace engine

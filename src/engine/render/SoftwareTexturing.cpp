@@ -62,9 +62,15 @@ void FillSpan(uint32_t* line, int count, const uint32_t* texels, int64_t stride,
         const uint32_t* at = texels + (v >> kFractionBits) * stride + (u >> kFractionBits);
         uint32_t pixel = *at;
         if constexpr (kSmooth) {
-            auto fx = static_cast<uint32_t>((u >> (kFractionBits - 8)) & 0xFF);
-            auto fy = static_cast<uint32_t>((v >> (kFractionBits - 8)) & 0xFF);
-            pixel = Mix(Mix(at[0], at[1], fx), Mix(at[stride], at[stride + 1], fx), fy);
+            const uint32_t right = at[1];
+            const uint32_t below = at[stride];
+            const uint32_t across = at[stride + 1];
+            // Most of flat-coloured art is four equal texels (or four clear ones): nothing to mix.
+            if (((pixel ^ right) | (pixel ^ below) | (pixel ^ across)) != 0) {
+                auto fx = static_cast<uint32_t>((u >> (kFractionBits - 8)) & 0xFF);
+                auto fy = static_cast<uint32_t>((v >> (kFractionBits - 8)) & 0xFF);
+                pixel = Mix(Mix(pixel, right, fx), Mix(below, across, fx), fy);
+            }
         }
         if constexpr (kTurned) {
             // Clear texels (the corners of most art) stay clear: nothing to turn.
@@ -80,6 +86,19 @@ void FillSpan(uint32_t* line, int count, const uint32_t* texels, int64_t stride,
         if (alpha == 255) {
             line[x] = pixel;
         } else if (alpha != 0) {
+            line[x] = Over(pixel, line[x]);
+        }
+    }
+}
+
+// A span of one colour (premultiplied) over what is there: a texture of one texel, such as the white of untextured
+// images, needs no texel reads and no filtering.
+void FillSolid(uint32_t* line, int count, uint32_t pixel) {
+    const uint32_t alpha = pixel >> 24;
+    if (alpha == 255) {
+        std::fill_n(line, count, pixel);
+    } else if (alpha != 0) {
+        for (int x = 0; x < count; ++x) {
             line[x] = Over(pixel, line[x]);
         }
     }
@@ -201,6 +220,14 @@ bool DrawTexturedPolygon(SDL_Surface& target, const SDL_Rect& clip, const Softwa
     const Multipliers multipliers = ToMultipliers(tint);
     const bool tinted = multipliers.r != 256 || multipliers.g != 256 || multipliers.b != 256 || multipliers.a != 256;
     const SpanFiller fill = PickFiller(smooth, tinted, turn != nullptr);
+    const bool solid = texture.width() == 1 && texture.height() == 1;
+    uint32_t solidPixel = solid ? texture.Row(0)[0] : 0;
+    if (solid && turn != nullptr && (solidPixel >> 24) != 0) {
+        solidPixel = turn->TurnPremultiplied(solidPixel);
+    }
+    if (solid && tinted) {
+        solidPixel = Multiply(solidPixel, multipliers);
+    }
     // Filtering weighs the texels around the point, whose centres sit half a texel in.
     const double shift = smooth ? 0.5 : 0.0;
     // Texel positions every span must keep to: one texel beyond the edge at most, which the border covers
@@ -245,6 +272,10 @@ bool DrawTexturedPolygon(SDL_Surface& target, const SDL_Rect& clip, const Softwa
             for (int x = start; x < end; x += 16) {
                 __builtin_prefetch(line + stride + x);
             }
+        }
+        if (solid) {
+            FillSolid(line + start, end - start, solidPixel);
+            continue;
         }
         fill(line + start, end - start, texture.Row(0), texture.stride(), Fixed(from.x), Fixed(from.y), du, dv,
              multipliers, turn);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <glm/common.hpp>
 
@@ -22,6 +24,8 @@ namespace {
 
 // A frame after a long stall (a debugger, a dragged window) counts as this much time at most.
 constexpr double kLongestFrame = 0.25;
+// The end of a frame's wait that is spun rather than slept, seconds.
+constexpr double kSpinSeconds = 0.0002;
 
 bool MapGamepadButton(uint8_t button, Key& key) {
     switch (button) {
@@ -198,6 +202,12 @@ void Window::OnPlatformEvents() {
     Display::Current().SetSize(glm::vec2(size()));
 }
 
+bool Window::TakeRedrawRequest() {
+    const bool requested = _redrawRequested;
+    _redrawRequested = false;
+    return requested;
+}
+
 glm::vec2 Window::ToPixels(float x, float y) const {
     // Mouse coordinates are in window points; drawing is in pixels, which differ on high-DPI screens.
     if (_window == nullptr) {
@@ -309,6 +319,12 @@ void Window::HandleEvent(const SDL_Event& event, Input& input) {
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 input.SetScreenSize(size());
             }
+            // Shown, uncovered, resized, moved between displays: whatever happened, the picture is drawn again.
+            _redrawRequested = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            _redrawRequested = true;
             break;
         default:
             break;
@@ -325,11 +341,16 @@ void RunWindowLoop(Engine& engine, Window& window, bool virtualClock) {
         if (rate.vSync() != window.vsyncRequested()) {
             window.SetVSync(rate.vSync());
         }
-        const double shortest = rate.ShortestFrame(window.vsync());
+        // A frame left unpresented (nothing changed) doesn't wait for the display: the cap alone paces it.
+        const double shortest = rate.ShortestFrame(window.vsync() && window.presentedLastFrame());
         double elapsed = since(last);
         if (elapsed < shortest) {
-            SDL_Delay(static_cast<Uint32>((shortest - elapsed) * 1000.0));
-            // Spin out the fraction of a millisecond the delay can't hit.
+            // Slept to within a fraction of a millisecond (the system's sleeps overrun by some tens of
+            // microseconds), then spun out the rest, so that waiting costs next to no CPU.
+            const double sleep = shortest - elapsed - kSpinSeconds;
+            if (sleep > 0) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
+            }
             while ((elapsed = since(last)) < shortest) {
             }
         }

@@ -61,6 +61,14 @@ public:
     // Applies one SDL event to `input` (and the window: resize, fullscreen key, quit).
     void HandleEvent(const SDL_Event& event, Input& input);
 
+    // Whether the system may have spoilt or lost the picture since the last call (the window was shown, uncovered,
+    // resized, …): then it must be drawn again even if nothing in it changed. True at first.
+    bool TakeRedrawRequest();
+    // Whether the last frame was presented (RenderSystem leaves an unchanged picture as it is); vsync paces only
+    // frames that are.
+    bool presentedLastFrame() const { return _presentedLastFrame; }
+    void SetPresentedLastFrame(bool value) { _presentedLastFrame = value; }
+
 private:
     glm::vec2 ToPixels(float x, float y) const;
     int32_t FingerSlot(int64_t finger, bool claim);
@@ -73,6 +81,8 @@ private:
     bool _vsync = false;
     bool _vsyncRequested = false;
     bool _fullscreen = false;
+    bool _redrawRequested = true;
+    bool _presentedLastFrame = true;
     bool _videoStarted = false;
     bool _gamepadsStarted = false;
     // Fingers by SDL id; a slot's index is the pointer id (0 for the first finger down).

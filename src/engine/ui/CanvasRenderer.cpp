@@ -32,13 +32,13 @@ CanvasWalk::Clip ToPixels(const CanvasWalk::Clip& world, const UiDrawContext& co
 class ClipRect {
 public:
     explicit ClipRect(GraphicsDevice& device) : _device(device) {}
-    ~ClipRect() { SDL_RenderSetClipRect(_device.renderer(), nullptr); }
+    ~ClipRect() { _device.SetClipRect(nullptr); }
 
     // `pixels` in device pixels; none lets the whole output be drawn.
     void Apply(const std::optional<CanvasWalk::Clip>& pixels) {
         if (!pixels) {
             if (_clipped) {
-                SDL_RenderSetClipRect(_device.renderer(), nullptr);
+                _device.SetClipRect(nullptr);
                 _clipped = false;
             }
             return;
@@ -47,7 +47,7 @@ public:
         r.w = static_cast<int>(std::ceil(pixels->high.x)) - r.x;
         r.h = static_cast<int>(std::ceil(pixels->high.y)) - r.y;
         if (!_clipped || r.x != _current.x || r.y != _current.y || r.w != _current.w || r.h != _current.h) {
-            SDL_RenderSetClipRect(_device.renderer(), &r);
+            _device.SetClipRect(&r);
             _current = r;
             _clipped = true;
         }

@@ -1,14 +1,34 @@
 #include "ui/menu/StartScreen.h"
 
+#include <glm/vec4.hpp>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/data/FieldBinder.h"
+#include "engine/platform/ProcessClock.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
 #include "meta/IDailyRewardService.h"
 #include "meta/ITutorialCompletionService.h"
 #include "meta/IWinterLevelNotifyService.h"
 #include "ui/menu/ChestDailyRewardView.h"
 
 namespace clamber {
+namespace {
+
+// Whether this run has told when the start screen first took taps (the launch benchmark reads it): once per run,
+// however often the screen comes back.
+struct StartupReport {
+    bool told = false;
+};
+
+}  // namespace
 
 void StartScreen::Bind(engine::FieldBinder& binder) {
     ABaseScreen::Bind(binder);
@@ -21,6 +41,37 @@ void StartScreen::Bind(engine::FieldBinder& binder) {
     binder.Field("_firstTutorialButton", _firstTutorialButton);
     binder.Field("_dailyRewardButton", _dailyRewardButton);
     binder.Field("_chestDailyRewardView", _chestDailyRewardView);
+}
+
+void StartScreen::LateUpdate() {
+    StartupReport& report = engine::Engine::Current().Service<StartupReport>();
+    if (report.told || !_initialized || !_onScreen->Value() || !StartButtonTakesTaps()) {
+        return;
+    }
+    report.told = true;
+    engine::Log::Info("Start screen interactive after {:.0f} ms (frame {})",
+                      engine::ProcessClock::SecondsSinceStart() * 1000.0, engine::Time::frameCount());
+}
+
+bool StartScreen::StartButtonTakesTaps() const {
+    if (_startButton == nullptr || !_startButton->isActiveAndEnabled() || !_startButton->IsInteractable() ||
+        engine::EventSystem::TryCurrent() == nullptr) {
+        return false;
+    }
+    auto* rect = _startButton->gameObject().GetComponent<engine::RectTransform>();
+    if (rect == nullptr) {
+        return false;
+    }
+    // Laid out as the next tap would find it; a headless run lays nothing out otherwise.
+    engine::Canvas::ForceUpdateCanvases();
+    const glm::vec2 centre = glm::vec2(rect->transform().localToWorldMatrix() * glm::vec4(rect->rect().center(), 0, 1));
+    engine::Graphic* hit = engine::GraphicRaycaster::Raycast(centre);
+    for (engine::Transform* at = hit != nullptr ? &hit->transform() : nullptr; at != nullptr; at = at->parent()) {
+        if (&at->gameObject() == &_startButton->gameObject()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void StartScreen::OnDestroy() {

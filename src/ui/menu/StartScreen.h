@@ -24,6 +24,7 @@ class IWinterLevelNotifyService;
 class StartScreen : public ABaseScreen, public IStartScreen {
 public:
     void Bind(engine::FieldBinder& binder) override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     void Construct(std::shared_ptr<ITutorialCompletionService> tutorialCompletionService,
@@ -45,6 +46,8 @@ public:
 
 private:
     void Forward(engine::Button* button, engine::Subject<engine::Unit>& target);
+    // Whether a tap on the start button would press it now: shown, the show played out, nothing over it.
+    bool StartButtonTakesTaps() const;
 
     engine::Button* _startButton = nullptr;
     engine::Button* _settingsButton = nullptr;

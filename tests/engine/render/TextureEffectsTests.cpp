@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RenderTestScene.h"
+#include "SoftwareDevice.h"
 #include "engine/core/Time.h"
 #include "engine/render/HueRotation.h"
 #include "engine/render/MeshFilter.h"
@@ -141,27 +142,34 @@ TEST(TextureEffectsTest, HueTurnsTheColoursRoundTheWheelBeforeTheTintForSpritesA
 }
 
 TEST(TextureEffectsTest, TurnedCopiesAreMadeOncePerWholeDegreeAndKeepTheImageAsItIs) {
-    RenderTestScene world;
-    std::shared_ptr<Image> image = RenderTestScene::Solid(kRed);
-    GameObject& card = world.Object("card");
-    Mesh square;
-    square.vertices = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}};
-    square.uv = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    square.triangles = {0, 1, 2, 0, 2, 3};
-    card.AddComponent<MeshFilter>().SetMesh(square);
-    auto& mesh = card.AddComponent<MeshRenderer>();
-    mesh.SetTexture(image);
-    mesh.SetHue(120);
-    world.Frame();
-    world.Frame();
-    mesh.SetHue(120.3f);
-    world.Frame();
-    EXPECT_EQ(world.device().stats().turnedCopies, 1);
-    mesh.SetHue(121);
-    world.Frame();
-    EXPECT_EQ(world.device().stats().turnedCopies, 2);
-    mesh.SetHue(0);
-    EXPECT_EQ(RenderTestScene::Rgb(world.Frame(), 100, 50), 0xFF0000u) << "the image itself is still red";
+    // Where SDL draws the triangles, as in a window, the hue comes from turned copies of the image; drawing straight
+    // into a software target turns every pixel as it goes and needs none.
+    for (bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "straight into the surface" : "through SDL");
+        SoftwareDevice target(200, 100, direct);
+        std::shared_ptr<Image> image = RenderTestScene::Solid(kRed);
+        SDL_Texture* texture = target.device().ImageTexture(*image, {8, 8});
+        const SDL_Color white{255, 255, 255, 255};
+        std::vector<SDL_Vertex> square{{{80, 30}, white, {0, 0}},
+                                       {{120, 30}, white, {1, 0}},
+                                       {{120, 70}, white, {1, 1}},
+                                       {{80, 70}, white, {0, 1}}};
+        const std::vector<int> triangles{0, 1, 2, 0, 2, 3};
+        auto draw = [&](float hue) {
+            target.device().DrawGeometry(texture, square.data(), 4, triangles.data(), 6, hue);
+            target.device().EndFrame();
+        };
+        draw(120);
+        draw(120);
+        draw(120.3f);
+        EXPECT_EQ(target.device().stats().turnedCopies, direct ? 0 : 1);
+        // Turning each pixel may round a channel by one.
+        EXPECT_EQ(target.Rgb(100, 50) & 0xFEFEFEu, 0x00FE00u) << "120° takes red to green";
+        draw(121);
+        EXPECT_EQ(target.device().stats().turnedCopies, direct ? 0 : 2);
+        draw(0);
+        EXPECT_EQ(target.Rgb(100, 50), 0xFF0000u) << "the image itself is still red";
+    }
 }
 
 TEST(TextureEffectsTest, HueRotationKeepsGreysAndTheMeanOfTheChannels) {

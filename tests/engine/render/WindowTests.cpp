@@ -3,8 +3,14 @@
 #include <SDL.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/FrameRate.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
 namespace engine {
@@ -132,6 +138,87 @@ TEST(WindowTest, TheLoopSwitchesVsyncAsTheFrameRateAsks) {
     RunWindowLoop(engine, window);
     EXPECT_FALSE(window.vsyncRequested());
     EXPECT_FALSE(window.vsync());
+}
+
+// An idle screen costs next to nothing: a frame that would show what the window shows is left undrawn, until
+// something in it changes or the system may have spoilt the picture.
+TEST(WindowTest, AWindowsUnchangedPictureIsNotDrawnAgainUntilSomethingChanges) {
+    Engine engine;
+    Window& window = engine.AddSystem(std::make_unique<Window>(WindowOptions{"dummy", {320, 240}, false, false}));
+    RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>(window));
+    Scene& scene = engine.scenes().CreateScene("still");
+    scene.Run();
+    GameObject& eye = scene.CreateObject("camera");
+    eye.transform().SetPosition({0, 0, -10});
+    eye.AddComponent<Camera>();
+    GameObject& card = scene.CreateObject("card");
+    Mesh square;
+    square.vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    square.colors = std::vector<Color>(4, Color{0.9f, 0.2f, 0.1f, 1});
+    square.triangles = {0, 1, 2, 0, 2, 3};
+    card.AddComponent<MeshFilter>().SetMesh(square);
+    card.AddComponent<MeshRenderer>();
+
+    engine.RunFrames(6);
+    EXPECT_EQ(render.unchangedFrames(), 5) << "the first frame is drawn, the same picture again is not";
+    card.transform().SetPosition({0.5f, 0, 0});
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(render.unchangedFrames(), 5) << "a moved mesh is drawn";
+    SDL_Event uncovered{};
+    uncovered.type = SDL_WINDOWEVENT;
+    uncovered.window.event = SDL_WINDOWEVENT_EXPOSED;
+    window.HandleEvent(uncovered, engine.input());
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(render.unchangedFrames(), 5) << "an uncovered window is drawn again";
+    engine.RunFrames(RenderSystem::kLongestUnchanged + 1);
+    EXPECT_EQ(render.unchangedFrames(), 5 + RenderSystem::kLongestUnchanged)
+        << "a still picture is drawn again now and then";
+}
+
+// Drawn again only where something changed, a window's picture is the one a whole drawing of the frame gives:
+// nothing beyond the change is drawn twice (a translucent square over a shaded ground would show it).
+TEST(WindowTest, APictureDrawnAgainWhereItChangedEqualsTheWholeFrame) {
+    Engine engine;
+    Window& window = engine.AddSystem(std::make_unique<Window>(WindowOptions{"dummy", {200, 100}, false, false}));
+    RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>(window));
+    Scene& scene = engine.scenes().CreateScene("moving");
+    scene.Run();
+    GameObject& eye = scene.CreateObject("camera");
+    eye.transform().SetPosition({0, 0, -10});
+    eye.AddComponent<Camera>().SetFieldOfView(53.130102f);  // 10 pixels a unit
+    auto square = [&](const char* name, float half, std::vector<Color> colors) -> GameObject& {
+        GameObject& object = scene.CreateObject(name);
+        Mesh mesh;
+        mesh.vertices = {{-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}};
+        mesh.colors = std::move(colors);
+        mesh.triangles = {0, 1, 2, 0, 2, 3};
+        object.AddComponent<MeshFilter>().SetMesh(mesh);
+        return object;
+    };
+    square("ground", 20, {{0.1f, 0.2f, 0.9f, 1}, {0.9f, 0.2f, 0.1f, 1}, {0.2f, 0.9f, 0.1f, 1}, {0.5f, 0.5f, 0.5f, 1}})
+        .AddComponent<MeshRenderer>()
+        .SetSortingOrder(0);
+    GameObject& glass = square("glass", 1, std::vector<Color>(4, Color{1, 1, 1, 0.5f}));
+    glass.AddComponent<MeshRenderer>().SetSortingOrder(1);
+
+    engine.RunFrame(1.0f / 60.0f);
+    for (int step = 1; step <= 3; ++step) {
+        glass.transform().SetPosition({0.7f * static_cast<float>(step), 0.3f, 0});
+        engine.RunFrame(1.0f / 60.0f);
+    }
+    ASSERT_EQ(render.partlyDrawnFrames(), 3);
+    GraphicsDevice& device = window.device();
+    bool fresh = false;
+    SDL_SetRenderTarget(device.renderer(), device.KeptPicture(device.outputSize(), fresh));
+    std::vector<uint32_t> kept(200 * 100);
+    ASSERT_EQ(SDL_RenderReadPixels(device.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, kept.data(), 200 * 4), 0);
+    SDL_SetRenderTarget(device.renderer(), nullptr);
+    const Picture whole = render.Capture();
+    int differing = 0;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        differing += (kept[i] & 0xFFFFFFu) != (whole.pixels[i] & 0xFFFFFFu) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0) << "pixels of the kept picture unlike the whole frame's";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -46,6 +47,10 @@ TEST(MenuJourneyTest, AFirstRunTurnsTheAgeWheelAppliesAndWalksTheMenu) {
     std::ostringstream errors;
     ASSERT_EQ(RunApplication(line, errors), 0) << errors.str();
     EXPECT_EQ(log.Count("Go to AppStateMenu"), 1u);
+    const auto interactive = std::count_if(log.lines().begin(), log.lines().end(), [](const engine::LogLine& logged) {
+        return logged.text.starts_with("Start screen interactive after ");
+    });
+    EXPECT_EQ(interactive, 1) << "told once a run, though the start screen was shown three times";
     EXPECT_EQ(log.Count("Tracking authorization: no prompt on this platform"), 1u) << "the boot was left";
     const YoungModeServiceData stored = BinarySerializer(line.dataDir).Load<YoungModeServiceData>("YoungMode");
     EXPECT_EQ(stored.Age, 98) << "the age the wheel rested on was stored";
