@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/IBackHandler.h"
+#include "engine/ui/KeyAsPress.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -297,20 +298,7 @@ void EventSystem::KeyTap(int32_t pointerId, bool down, bool up, bool held) {
     }
     auto press = [&] { ProcessPointer({PointerPhase::Down, pointerId, at}); };
     auto release = [&] { ProcessPointer({PointerPhase::Up, pointerId, at}); };
-    if (down && up) {
-        // Both in one frame: held now means it was let go and pressed again; otherwise a quick tap.
-        if (held) {
-            release();
-            press();
-        } else {
-            press();
-            release();
-        }
-    } else if (down) {
-        press();
-    } else if (up) {
-        release();
-    }
+    PlayKeyAsPress(down, up, held, press, release);
 }
 
 GameObject* EventSystem::HitObject(glm::vec2 world) {

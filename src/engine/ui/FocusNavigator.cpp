@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlerSearch.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/KeyAsPress.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -129,20 +130,7 @@ bool FocusNavigator::ProcessPress(Key key, const Input& input) {
         _pressAt = candidate->pressAt;
         _events.ProcessPointer({PointerPhase::Down, EventSystem::kFocusPointerId, _pressAt});
     };
-    if (down && up) {
-        // Both in one frame: held now means it was let go and pressed again; otherwise a quick press.
-        if (input.GetKey(key)) {
-            release();
-            press();
-        } else {
-            press();
-            release();
-        }
-    } else if (down) {
-        press();
-    } else if (up) {
-        release();
-    }
+    PlayKeyAsPress(down, up, input.GetKey(key), press, release);
     return taken;
 }
 
