@@ -6,6 +6,7 @@
 #include "LevelSession.h"
 #include "Report.h"
 #include "SceneEntries.h"
+#include "engine/content/ContentSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/data/TypeRegistry.h"
@@ -13,12 +14,17 @@
 #include "level/objects/CollectibleBase.h"
 #include "level/objects/LevelFinish.h"
 #include "level/objects/Portal.h"
+#include "level/objects/TutorialCollider.h"
 #include "level/runtime/LevelObjectId.h"
 #include "level/runtime/MainGameMode.h"
+#include "meta/TutorialDatabase.h"
 #include "player/Player.h"
 
 namespace clamber {
 namespace {
+
+// The game's tutorial database, as its UI services installer names it.
+constexpr const char* kTutorialDatabase = "data/tutorials/tutorial_database";
 
 std::string PathOf(const engine::Component& component) {
     return SceneEntries::PathOf(component.gameObject());
@@ -55,6 +61,7 @@ int LevelChecker::Check(const std::string& file) {
     }
     CheckStructure(file, *started);
     CheckIds(file, *started);
+    CheckTutorials(file, *started);
     _portals.Check(file, *started, _report);
     EdgeColliderCheck::Check(file, *started, _report);
     const int found = _report.problems() - before;
@@ -121,6 +128,26 @@ void LevelChecker::CheckIds(const std::string& file, const engine::Scene& scene)
             _report.Problem(
                 file, PathOf(*id),
                 "LevelObjectId._id: " + std::to_string(id->Id()) + " is also the id of " + PathOf(*first->second));
+        }
+    }
+}
+
+void LevelChecker::CheckTutorials(const std::string& file, const engine::Scene& scene) {
+    for (const TutorialCollider* marker : scene.FindObjectsOfType<TutorialCollider>(true)) {
+        if (!_tutorialsRead) {
+            _tutorialsRead = true;
+            if (_session.content().catalogue().Find(kTutorialDatabase) != nullptr) {
+                _tutorials = _session.content().Load<TutorialDatabase>(kTutorialDatabase).shared();
+            }
+        }
+        if (_tutorials != nullptr && !_tutorials->HasTag(marker->TutorialId())) {
+            std::string tags;
+            for (const std::string& tag : _tutorials->GetAllTags()) {
+                tags += (tags.empty() ? "" : ", ") + tag;
+            }
+            _report.Problem(file, PathOf(*marker),
+                            "TutorialCollider._tutorialId: \"" + marker->TutorialId() +
+                                "\" is no tutorial of the game (its tags: " + tags + ")");
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace clamber {
 
 class LevelSession;
 class Report;
+class TutorialDatabase;
 
 // `clamber-level check FILE…`: starts each level as loading does (see LevelSession::Start) and reports, one line
 // each, every rule it breaks:
@@ -23,7 +25,9 @@ class Report;
 //   id, and no two ids are the same;
 // - portals lead to segments that exist and have the receiver asked for (PortalCheck);
 // - edge colliders, also those made from splines, have no too short or crossing edges and no concave corner too
-//   sharp for the movement (EdgeColliderCheck). Splines with fewer than two points don't load.
+//   sharp for the movement (EdgeColliderCheck). Splines with fewer than two points don't load;
+// - every tutorial marker (TutorialCollider) names a tag of the game's tutorial database, when the catalogue has
+//   one: the game can't show a tutorial it lacks, and logs it.
 class LevelChecker {
 public:
     LevelChecker(LevelSession& session, Report& report);
@@ -36,10 +40,14 @@ public:
 private:
     void CheckStructure(const std::string& file, const engine::Scene& scene);
     void CheckIds(const std::string& file, const engine::Scene& scene);
+    void CheckTutorials(const std::string& file, const engine::Scene& scene);
 
     LevelSession& _session;
     Report& _report;
     PortalCheck _portals;
+    // Read on the first tutorial marker met; none when the catalogue has no tutorial database.
+    std::shared_ptr<TutorialDatabase> _tutorials;
+    bool _tutorialsRead = false;
 };
 
 }  // namespace clamber

@@ -23,6 +23,8 @@ const BrokenLevel kBrokenLevels[] = {
     {"two_players", "level/player2: Player: a second player (the first is level/player)"},
     {"two_finishes", "level/finish2: LevelFinish: a second finish (the first is level/finish)"},
     {"no_finish", "level: MainGameMode: no LevelFinish, and no Portal leads on to another segment"},
+    {"unknown_tutorial",
+     "level/sign: TutorialCollider._tutorialId: \"ledge\" is no tutorial of the game (its tags: run, jump)"},
     {"checkpoint_without_id",
      "level/checkpoint: CheckPoint: has no LevelObjectId, so a checkpoint record can't name it (clamber-level ids "
      "adds one)"},

@@ -48,7 +48,7 @@ level.coins((-76, 12), (-86, 12), 6)
 
 # Down the slope: coins to jump for.
 level.coin_arc((-104, 9.5), 2.5, 20, 160, 5)
-level.tutorial(-114, 0, "ledge", "Jump up to the ledge!")
+level.tutorial(-114, 0, "jump", "Jump up to the ledge!")
 level.coins((-121, 4.9), (-125.5, 4.9), 5)
 level.coins((-132, 1), (-138, 1), 4)
 

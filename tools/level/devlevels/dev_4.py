@@ -31,7 +31,7 @@ level.coins((-4, 1), (-8, 1), 3)
 level.coin_arc((-30, 1.5), 1.6, 30, 150, 5)
 
 # Bars over spikes. A bar is held for a second and a half: drop off its end onto the ledge beyond.
-level.tutorial(-37, 0, "bar", "Tap twice: turn in the air and catch the bar!")
+level.tutorial(-37, 0, "air_jump", "Tap twice: turn in the air and catch the bar!")
 # The snowfield with the bridge's pit, and the ice tower: up its face, along the ceiling under its overhang,
 # round the lip and onto its top.
 level.ground([(-40, -14, 0), (-40, 0, 0), (-92, 0, 0), (-92, -2), (-110, -2), (-110, 0, 0), (-116, 0),
@@ -46,7 +46,7 @@ level.camera_zone((-38, 0, -62, 10), [(-36, 4.2), (-64, 4.2)])
 
 # An icy roof that can't be held over spikes: a tap clears them, a held jump bumps the roof and drops.
 level.unholdable([(-68, 3.9), (-88, 3.9)])
-level.tutorial(-66, 0, "icy", "Icy roof: tap, don't hold!")
+level.tutorial(-66, 0, "ceiling", "Icy roof: tap, don't hold!")
 level.spikes(-77, 0, 2.4)
 level.spikes(-84, 0, 2.4)
 level.coins((-72, 1), (-74, 1), 2)
