@@ -13,21 +13,6 @@ namespace {
 // The screens that are buttons and little else: each button raises its own event and nothing else.
 class ButtonScreensTest : public LevelUiTest {
 protected:
-    template <class T>
-    T& Shown(const std::string& address) {
-        T& screen = Load<T>(address);
-        auto init = screen.InitializeAsync();
-        Finish(init);
-        if constexpr (std::is_base_of_v<ABaseScreen, T>) {
-            auto show = screen.Show(false);
-            Finish(show);
-        } else {
-            auto show = screen.Show();
-            Finish(show);
-        }
-        return screen;
-    }
-
     // Taps each button in turn and checks that exactly its stream fired.
     void ExpectEachButtonRaisesItsEvent(
         const std::vector<std::pair<std::string, engine::IObservable<engine::Unit>*>>& buttons) {

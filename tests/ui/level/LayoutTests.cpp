@@ -51,21 +51,6 @@ protected:
         engine::Display::Current().SetInsets(shape.insets.x, shape.insets.y, shape.insets.z, shape.insets.w);
     }
 
-    template <class T>
-    T& Shown(const std::string& address) {
-        T& screen = Load<T>(address);
-        auto init = screen.InitializeAsync();
-        Finish(init);
-        if constexpr (std::is_base_of_v<ABaseScreen, T>) {
-            auto show = screen.Show(true);
-            Finish(show);
-        } else {
-            auto show = screen.Show();
-            Finish(show);
-        }
-        return screen;
-    }
-
     // What doesn't fit, one line per problem, for the loaded scenes laid out now.
     std::string Problems(const std::string& where) {
         engine::Canvas::ForceUpdateCanvases();
@@ -120,7 +105,7 @@ protected:
     void ShowEverything() {
         payment->SetCoins(99999);
         scenes->roadmap = "Snow";
-        auto& hud = Shown<MainGameModeScreen>("scenes/ui/main_game_mode_screen");
+        auto& hud = Shown<MainGameModeScreen>("scenes/ui/main_game_mode_screen", true);
         mode.coins.SetMaxCoins(888);
         mode.coins.ResetCoins(888);
         mode.time.ResetTime(888);
@@ -130,7 +115,7 @@ protected:
         }
         hud.AttachGame(mode);
 
-        auto& win = Shown<WinScreen>("scenes/ui/win_screen");
+        auto& win = Shown<WinScreen>("scenes/ui/win_screen", true);
         win.SetStars(StarsCount::Zero)
             .SetLevel(88)
             .SetTime(99.99f)
@@ -140,17 +125,17 @@ protected:
             .SetBonusReward(std::make_shared<Reward>(3));
         win.AnimatedMoneyIndicator().SetStartMoney(999999);
 
-        Shown<LoseScreen>("scenes/ui/lose_screen");
-        Shown<PauseScreen>("scenes/ui/pause_screen");
-        Shown<FirstTutorialScreen>("scenes/ui/first_tutorial_screen");
-        Shown<NewSkinPopup>("scenes/popups/new_skin_popup");
-        Shown<CheckPointScreen>("scenes/ui/checkpoint_screen");
-        Shown<IngameShopScreen>("scenes/ui/ingame_shop_screen");
-        auto& offer = Shown<BuyBoosterPopup>("scenes/popups/buy_booster_popup");
+        Shown<LoseScreen>("scenes/ui/lose_screen", true);
+        Shown<PauseScreen>("scenes/ui/pause_screen", true);
+        Shown<FirstTutorialScreen>("scenes/ui/first_tutorial_screen", true);
+        Shown<NewSkinPopup>("scenes/popups/new_skin_popup", true);
+        Shown<CheckPointScreen>("scenes/ui/checkpoint_screen", true);
+        Shown<IngameShopScreen>("scenes/ui/ingame_shop_screen", true);
+        auto& offer = Shown<BuyBoosterPopup>("scenes/popups/buy_booster_popup", true);
         engine::Localization& terms = engine::Localization::Current();
         offer.SetupPopup(8888, content->Load<engine::Image>("art/ui/booster_coin2x").shared(),
                          terms.Translate("booster_coinx2"), terms.Translate("booster_coinx2_d"), {});
-        tutorial = &Shown<TutorialPopup>("scenes/popups/tutorial_popup");
+        tutorial = &Shown<TutorialPopup>("scenes/popups/tutorial_popup", true);
     }
 
     FakeMainGameMode mode;
@@ -177,16 +162,16 @@ TEST_F(LayoutTest, EveryTextFitsItsBoxAndEveryControlTheSafeAreaInEveryLanguageA
 TEST_F(LayoutTest, KeysReachEveryControlOfEveryScreenAndShape) {
     payment->SetCoins(99999);
     const std::vector<std::pair<const char*, std::function<void()>>> views = {
-        {"hud", [&] { Shown<MainGameModeScreen>("scenes/ui/main_game_mode_screen").AttachGame(mode); }},
-        {"win", [&] { Shown<WinScreen>("scenes/ui/win_screen"); }},
-        {"lose", [&] { Shown<LoseScreen>("scenes/ui/lose_screen"); }},
-        {"pause", [&] { Shown<PauseScreen>("scenes/ui/pause_screen"); }},
-        {"checkpoint", [&] { Shown<CheckPointScreen>("scenes/ui/checkpoint_screen"); }},
-        {"in-level shop", [&] { Shown<IngameShopScreen>("scenes/ui/ingame_shop_screen"); }},
-        {"new skin", [&] { Shown<NewSkinPopup>("scenes/popups/new_skin_popup"); }},
-        {"tutorial", [&] { Shown<TutorialPopup>("scenes/popups/tutorial_popup"); }},
+        {"hud", [&] { Shown<MainGameModeScreen>("scenes/ui/main_game_mode_screen", true).AttachGame(mode); }},
+        {"win", [&] { Shown<WinScreen>("scenes/ui/win_screen", true); }},
+        {"lose", [&] { Shown<LoseScreen>("scenes/ui/lose_screen", true); }},
+        {"pause", [&] { Shown<PauseScreen>("scenes/ui/pause_screen", true); }},
+        {"checkpoint", [&] { Shown<CheckPointScreen>("scenes/ui/checkpoint_screen", true); }},
+        {"in-level shop", [&] { Shown<IngameShopScreen>("scenes/ui/ingame_shop_screen", true); }},
+        {"new skin", [&] { Shown<NewSkinPopup>("scenes/popups/new_skin_popup", true); }},
+        {"tutorial", [&] { Shown<TutorialPopup>("scenes/popups/tutorial_popup", true); }},
         {"booster offer", [&] {
-             Shown<BuyBoosterPopup>("scenes/popups/buy_booster_popup")
+             Shown<BuyBoosterPopup>("scenes/popups/buy_booster_popup", true)
                  .SetupPopup(50, content->Load<engine::Image>("art/ui/booster_coin2x").shared(), "", "", {});
          }}};
     for (const auto& [name, show] : views) {
@@ -214,7 +199,7 @@ TEST_F(LayoutTest, EveryTutorialPageFitsThePopup) {
     UseShape(kShapes[2]);
     for (const char* language : {"English", "Russian"}) {
         engine::Localization::Current().SetCurrentLanguage(language);
-        auto& popup = Shown<TutorialPopup>("scenes/popups/tutorial_popup");
+        auto& popup = Shown<TutorialPopup>("scenes/popups/tutorial_popup", true);
         engine::Text& text = TextAt("tutorial/panel/safe/frame/text");
         for (const char* term :
              {"tutorial_run", "tutorial_jump", "tutorial_hold", "tutorial_walls", "tutorial_air_jump",
@@ -223,7 +208,7 @@ TEST_F(LayoutTest, EveryTutorialPageFitsThePopup) {
             EXPECT_EQ(Problems(std::string(language) + ", " + term), "");
         }
         (void)popup;
-        auto& win = Shown<WinScreen>("scenes/ui/win_screen");
+        auto& win = Shown<WinScreen>("scenes/ui/win_screen", true);
         win.SetBonusLevel();
         EXPECT_EQ(Problems(std::string(language) + ", bonus level"), "");
         for (const engine::SceneHandle& handle : handles) {

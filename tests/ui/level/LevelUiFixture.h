@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "LevelUiFakes.h"
@@ -33,6 +34,7 @@
 #include "meta/MetaTypes.h"
 #include "scenes/SceneScopeParent.h"
 #include "scenes/SceneTypes.h"
+#include "ui/framework/ABaseScreen.h"
 #include "ui/framework/IBuyBoosterPopup.h"
 #include "ui/framework/PopupService.h"
 #include "ui/framework/PopupsProvider.h"
@@ -113,6 +115,22 @@ protected:
             }
         }
         throw std::runtime_error(address + " has no " + typeid(T).name() + " on a root object");
+    }
+
+    // Load<T>, then initialised and shown (a screen at once when `instantly`; a popup has no other way).
+    template <class T>
+    T& Shown(const std::string& address, bool instantly = false) {
+        T& screen = Load<T>(address);
+        auto init = screen.InitializeAsync();
+        Finish(init);
+        if constexpr (std::is_base_of_v<ABaseScreen, T>) {
+            auto show = screen.Show(instantly);
+            Finish(show);
+        } else {
+            auto show = screen.Show();
+            Finish(show);
+        }
+        return screen;
     }
 
     // An object of any loaded scene by its id path ("win/panel/safe/frame/continue").
