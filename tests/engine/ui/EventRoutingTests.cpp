@@ -31,6 +31,20 @@ public:
         return button;
     }
     int Clicks(const std::string& name) { return clicks[name]; }
+    // A button "under" and, over it, a button "over" whose picture is clear on its left half and opaque on its
+    // right, taking taps only where its alpha passes 0.1.
+    UiImage* MakeHalfClearButtonOverAnother(Canvas& canvas) {
+        MakeButton(canvas.rectTransform(), "under", {400, 400});
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(pixels, nullptr, 0x00000000u);
+        SDL_Rect right{2, 0, 2, 4};
+        SDL_FillRect(pixels, &right, 0xFFFF0000u);
+        Button& over = MakeButton(canvas.rectTransform(), "over", {400, 400});
+        auto* image = over.gameObject().GetComponent<UiImage>();
+        image->SetSprite(Image::FromSurface(pixels));
+        image->SetAlphaHitTestMinimumThreshold(0.1f);
+        return image;
+    }
     // Records the pointer entering and leaving `rect` in `seen`.
     static void WatchHover(RectTransform& rect, const std::string& name, std::vector<std::string>& seen) {
         auto& trigger = rect.gameObject().AddComponent<EventTrigger>();
@@ -163,16 +177,7 @@ TEST_F(RoutingTest, PressAndReleaseMustBeOnTheSameControl) {
 
 TEST_F(RoutingTest, TransparentPartsPassTapsThroughWithAlphaThreshold) {
     Canvas& canvas = MakeCanvas();
-    MakeButton(canvas.rectTransform(), "under", {400, 400});
-    // A picture whose left half is clear and right half opaque.
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(pixels, nullptr, 0x00000000u);
-    SDL_Rect right{2, 0, 2, 4};
-    SDL_FillRect(pixels, &right, 0xFFFF0000u);
-    Button& over = MakeButton(canvas.rectTransform(), "over", {400, 400});
-    auto* image = over.gameObject().GetComponent<UiImage>();
-    image->SetSprite(Image::FromSurface(pixels));
-    image->SetAlphaHitTestMinimumThreshold(0.1f);
+    MakeHalfClearButtonOverAnother(canvas);
     Tap(kCentre + glm::vec2(-100, 0));
     Tap(kCentre + glm::vec2(100, 0));
     EXPECT_EQ(Clicks("under"), 1) << "the clear half";
@@ -181,16 +186,8 @@ TEST_F(RoutingTest, TransparentPartsPassTapsThroughWithAlphaThreshold) {
 
 TEST_F(RoutingTest, AnOffsetPictureTakesTapsWhereItsOpaquePartIsDrawn) {
     Canvas& canvas = MakeCanvas();
-    MakeButton(canvas.rectTransform(), "under", {400, 400});
-    // Left half clear, right half opaque; shifted by half its width, the opaque half is drawn on the left.
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(pixels, nullptr, 0x00000000u);
-    SDL_Rect right{2, 0, 2, 4};
-    SDL_FillRect(pixels, &right, 0xFFFF0000u);
-    Button& over = MakeButton(canvas.rectTransform(), "over", {400, 400});
-    auto* image = over.gameObject().GetComponent<UiImage>();
-    image->SetSprite(Image::FromSurface(pixels));
-    image->SetAlphaHitTestMinimumThreshold(0.1f);
+    // Shifted by half its width, the picture's opaque half is drawn on the left.
+    UiImage* image = MakeHalfClearButtonOverAnother(canvas);
     image->SetTextureOffset({0.5f, 0});
     Tap(kCentre + glm::vec2(-100, 0));
     Tap(kCentre + glm::vec2(100, 0));
