@@ -15,6 +15,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/HueRotation.h"
 #include "engine/render/Image.h"
+#include "engine/render/SoftwareCopy.h"
 #include "engine/render/SoftwareTexturing.h"
 #include "engine/render/SoftwareTriangles.h"
 #include "engine/render/TextLayout.h"
@@ -29,23 +30,6 @@ constexpr int kSoftDiscSize = 64;
 
 uint8_t ToByte(float channel) {
     return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
-}
-
-// Upright maps are filtered, so scaled art stays smooth, as the software renderer's scaled copies are. Turned
-// ones take the nearest texel, as its own textured triangles do: filtering costs several times more, and a
-// frame of many turning sprites stays cheap. Texels that land whole on pixels (at the texture's own size,
-// mirrored or not) need no filter either.
-bool Filtered(const TexelMap& map) {
-    constexpr double kTiny = 1e-6;
-    auto whole = [](double value) { return std::abs(value - std::round(value)) < kTiny; };
-    bool upright = std::abs(map.perX.y) < kTiny && std::abs(map.perY.x) < kTiny;
-    bool texelPerPixel = std::abs(std::abs(map.perX.x) - 1) < kTiny && std::abs(std::abs(map.perY.y) - 1) < kTiny &&
-                         whole(map.origin.x) && whole(map.origin.y);
-    return upright && !texelPerPixel;
-}
-
-bool SameColor(const SDL_Color& a, const SDL_Color& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
 }  // namespace
@@ -453,64 +437,18 @@ void GraphicsDevice::DrawGeometry(SDL_Texture* texture, const SDL_Vertex* vertic
 bool GraphicsDevice::DrawTexturedTriangles(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
                                            const int* indices, int indexCount, float hue) {
     auto pixels = _texturePixels.find(texture);
-    if (_softwareTarget == nullptr || pixels == _texturePixels.end()) {
+    if (_softwareTarget == nullptr || pixels == _texturePixels.end() ||
+        !HasOneColorATriangle(vertices, vertexCount, indices, indexCount)) {
         return false;
     }
-    const int count = indices != nullptr ? indexCount : vertexCount;
-    auto corner = [&](int i) -> const SDL_Vertex* {
-        const int index = indices != nullptr ? indices[i] : i;
-        return index >= 0 && index < vertexCount ? &vertices[index] : nullptr;
-    };
-    for (int i = 0; i + 2 < count; i += 3) {
-        const SDL_Vertex* a = corner(i);
-        const SDL_Vertex* b = corner(i + 1);
-        const SDL_Vertex* c = corner(i + 2);
-        if (a != nullptr && b != nullptr && c != nullptr &&
-            !(SameColor(a->color, b->color) && SameColor(a->color, c->color))) {
-            return false;
-        }
-    }
-    const SoftwareTexture& source = *pixels->second;
-    const glm::dvec2 texels(source.width(), source.height());
-    const SDL_Rect clip = DrawableRect();
     std::optional<HueRotation> turn;
     if (!HueRotation::IsNone(hue)) {
         turn.emplace(hue);
     }
     // Whatever is queued must reach the surface first, to stay underneath.
     SDL_RenderFlush(_renderer);
-    for (int i = 0; i + 2 < count; i += 3) {
-        const SDL_Vertex* corners[3] = {corner(i), corner(i + 1), corner(i + 2)};
-        if (corners[0] == nullptr || corners[1] == nullptr || corners[2] == nullptr) {
-            continue;
-        }
-        // The texel at each corner, and from there the texel at every pixel: the map that takes the triangle's
-        // sides in pixels onto its sides in texels.
-        ClippedPolygon triangle;
-        triangle.count = 3;
-        glm::dvec2 at[3];
-        for (int k = 0; k < 3; ++k) {
-            triangle.points[static_cast<size_t>(k)] = {corners[k]->position.x, corners[k]->position.y};
-            at[k] = glm::dvec2(corners[k]->tex_coord.x, corners[k]->tex_coord.y) * texels;
-        }
-        const glm::dvec2 side1 = triangle.points[1] - triangle.points[0];
-        const glm::dvec2 side2 = triangle.points[2] - triangle.points[0];
-        const double determinant = side1.x * side2.y - side1.y * side2.x;
-        if (!(std::abs(determinant) > 1e-9)) {
-            continue;
-        }
-        const glm::dvec2 texels1 = at[1] - at[0];
-        const glm::dvec2 texels2 = at[2] - at[0];
-        TexelMap map;
-        map.perX = (texels1 * side2.y - texels2 * side1.y) / determinant;
-        map.perY = (texels2 * side1.x - texels1 * side2.x) / determinant;
-        map.origin = at[0] - map.perX * triangle.points[0].x - map.perY * triangle.points[0].y;
-        const SDL_Color& tint = corners[0]->color;
-        const Color color{tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tint.a / 255.0f};
-        DrawTexturedPolygon(*_softwareTarget, clip, source, triangle, map, color, Filtered(map),
-                            turn ? &*turn : nullptr);
-    }
-    return true;
+    return engine::DrawTexturedTriangles(*_softwareTarget, DrawableRect(), *pixels->second, vertices, vertexCount,
+                                         indices, indexCount, glm::dvec2(0.0), turn ? &*turn : nullptr);
 }
 
 void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target, bool flipX, bool flipY,
@@ -547,6 +485,9 @@ void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target,
         NotePart(target.x, target.y, target.x + target.w, target.y + target.h);
         return;
     }
+    if (CopyToSoftwareTarget(texture, target, color)) {
+        return;
+    }
     SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
     SDL_SetTextureAlphaMod(texture, ToByte(color.a));
     // A pixel short of the texture leaves its last column or row out; a pixel more repeats it.
@@ -569,6 +510,28 @@ void GraphicsDevice::DrawTexture(SDL_Texture* texture, const ScreenRect& target,
         copyPart({width - 1, height - 1, 1, 1}, static_cast<float>(width), static_cast<float>(height));
     }
     ++_stats.drawCalls;
+}
+
+bool GraphicsDevice::CopyToSoftwareTarget(SDL_Texture* texture, const ScreenRect& target, const Color& color) {
+    auto pixels = _texturePixels.find(texture);
+    if (_softwareTarget == nullptr || pixels == _texturePixels.end()) {
+        return false;
+    }
+    // Whatever is queued must reach the surface first, to stay underneath.
+    SDL_RenderFlush(_renderer);
+    // The pixels whose centres lie in the rectangle, as everywhere else.
+    const glm::ivec2 low(glm::ceil(glm::vec2(target.x, target.y) - 0.5f));
+    const glm::ivec2 high(glm::ceil(glm::vec2(target.x + target.w, target.y + target.h) - 0.5f));
+    const glm::ivec2 size = high - low;
+    const glm::ivec2 texels(pixels->second->width(), pixels->second->height());
+    if (glm::any(glm::greaterThan(glm::abs(size - texels), glm::ivec2(1)))) {
+        return false;
+    }
+    if (!CopyTexture(*_softwareTarget, DrawableRect(), *pixels->second, low, size, color)) {
+        return false;
+    }
+    ++_stats.drawCalls;
+    return true;
 }
 
 void GraphicsDevice::DrawTextureQuad(SDL_Texture* texture, const TextureQuad& quad, const Color& color,
@@ -635,7 +598,7 @@ void GraphicsDevice::DrawQuadPart(SDL_Texture* texture, const TextureQuad& quad,
     if (_softwareTarget != nullptr && pixels != _texturePixels.end()) {
         const glm::dvec2 texels(pixels->second->width(), pixels->second->height());
         TexelMap map{uvAt(glm::dvec2(0.0)) * texels, uvPerX * texels, uvPerY * texels};
-        const bool smooth = Filtered(map);
+        const bool smooth = NeedsFiltering(map);
         std::optional<HueRotation> turn;
         if (!HueRotation::IsNone(hue)) {
             turn.emplace(hue);
@@ -668,6 +631,70 @@ void GraphicsDevice::DrawQuadPart(SDL_Texture* texture, const TextureQuad& quad,
     }
     SDL_RenderGeometry(_renderer, texture, vertices.data(), polygon.count, indices.data(), indexCount);
     ++_stats.drawCalls;
+}
+
+BakedPictures::Plan GraphicsDevice::PlanBake(SDL_Texture* texture, const TriangleList& triangles, float hue) {
+    if (_softwareTarget == nullptr || !_texturePixels.contains(texture)) {
+        return {};
+    }
+    // An image's texture is known for good by its key; a pointer alone may come again for other pixels.
+    auto key = _textureKeys.find(texture);
+    if (key == _textureKeys.end()) {
+        return {};
+    }
+    const ImageKey& image = key->second;
+    const uint64_t variant = static_cast<uint64_t>(static_cast<uint32_t>(image.width)) ^
+                             static_cast<uint64_t>(static_cast<uint32_t>(image.height)) << 21 ^
+                             static_cast<uint64_t>(static_cast<uint32_t>(image.hue)) << 42;
+    return BakedPictures::PlanFor({image.serial, variant}, triangles, hue, kLargestExact);
+}
+
+bool GraphicsDevice::DrawBaked(SDL_Texture* texture, const TriangleList& triangles, const BakedPictures::Plan& plan,
+                               const Color& tint, float hue) {
+    auto pixels = _texturePixels.find(texture);
+    auto key = _textureKeys.find(texture);
+    if (plan.key == 0 || _softwareTarget == nullptr || pixels == _texturePixels.end() || key == _textureKeys.end()) {
+        return false;
+    }
+    if (!(tint.a > 0) || _clippedAway) {
+        return true;
+    }
+    const glm::vec2 low(plan.at);
+    const glm::vec2 high(plan.at + plan.size);
+    if (_digesting) {
+        StartPart();
+        Digest(plan.key);
+        Digest(plan.at);
+        Digest(tint);
+        NotePart(low.x, low.y, high.x, high.y);
+        return true;
+    }
+    if (Misses(low, high)) {
+        return true;
+    }
+    std::optional<HueRotation> turn;
+    if (!HueRotation::IsNone(hue)) {
+        turn.emplace(hue);
+    }
+    auto image = _images.find(key->second);
+    std::weak_ptr<const void> alive = image != _images.end() ? image->second.alive : std::weak_ptr<const void>();
+    bool made = false;
+    const SoftwareTexture* picture =
+        _baked.Picture(plan, *pixels->second, triangles, turn ? &*turn : nullptr, std::move(alive), _frame, made);
+    if (made) {
+        ++_stats.bakes;
+    }
+    if (picture == nullptr) {
+        return false;
+    }
+    // Whatever is queued must reach the surface first, to stay underneath.
+    SDL_RenderFlush(_renderer);
+    // In bytes, as the triangles' corners would carry it.
+    const Color corners{ToByte(tint.r) / 255.0f, ToByte(tint.g) / 255.0f, ToByte(tint.b) / 255.0f,
+                        ToByte(tint.a) / 255.0f};
+    CopyTexture(*_softwareTarget, DrawableRect(), *picture, plan.at, plan.size, corners);
+    ++_stats.drawCalls;
+    return true;
 }
 
 void GraphicsDevice::Clear(const Color& color) {
@@ -889,6 +916,9 @@ ScreenRect GraphicsDevice::DrawText(const TextBlock& block, const ScreenRect& re
         NotePart(placed.x, placed.y, placed.x + placed.w, placed.y + placed.h);
         return placed;
     }
+    if (CopyToSoftwareTarget(entry.texture, placed, {1, 1, 1, block.color.a * alpha})) {
+        return placed;
+    }
     SDL_SetTextureAlphaMod(entry.texture, ToByte(block.color.a * alpha));
     SDL_FRect target{placed.x, placed.y, placed.w, placed.h};
     SDL_RenderCopyF(_renderer, entry.texture, nullptr, &target);
@@ -905,6 +935,7 @@ void GraphicsDevice::EndFrame() {
         }
         return drop;
     });
+    _baked.EndFrame(_frame, kEvictAfterFrames);
     std::erase_if(_texts, [&](auto& pair) {
         bool drop = _frame - pair.second.lastUsed > kEvictAfterFrames;
         if (drop) {

@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/data/Color.h"
+#include "engine/render/BakedPictures.h"
 #include "engine/render/TextBlock.h"
 
 struct SDL_Rect;
@@ -55,6 +56,7 @@ struct DeviceStats {
     int64_t turnedCopies = 0;  // images copied with their hue turned, for draws the rasteriser can't turn
     int64_t texturesCreated = 0;
     int64_t drawCalls = 0;
+    int64_t bakes = 0;  // pictures of steady triangles made (BakedPictures)
 };
 
 // Drawing on one SDL renderer, with the caches of everything turned into textures for it: raster images,
@@ -103,6 +105,17 @@ public:
                          const TextureEffects& effects = {});
     void Clear(const Color& color);
 
+    // Triangles of `texture` (as for DrawGeometry, drawn tinted by `tint` rather than by their corners' colours)
+    // that stay as they are from frame to frame may be drawn from a picture of them made once at their size
+    // (BakedPictures): a plain copy, however they stretch the texture, with the very pixels drawing them gives.
+    // Only with a software target, where stretching costs the most. PlanBake says what such a picture would be
+    // known by (key 0: none can be made: no software target, a texture not of an image, a box too large), so
+    // that a caller can wait until its triangles hold still; DrawBaked draws from the picture, making it first
+    // when needed, and returns false when none can be made (draw the triangles then).
+    BakedPictures::Plan PlanBake(SDL_Texture* texture, const TriangleList& triangles, float hue = 0);
+    bool DrawBaked(SDL_Texture* texture, const TriangleList& triangles, const BakedPictures::Plan& plan,
+                   const Color& tint, float hue = 0);
+
     // Draws a text block into `rect` (pixels) and returns where the text ended up. `alpha` multiplies the
     // block's colour alpha without rendering the text again (fades are free).
     ScreenRect DrawText(const TextBlock& block, const ScreenRect& rect, float alpha = 1.0f);
@@ -140,7 +153,7 @@ public:
     // Drops cache entries of images that are gone and of things not drawn for `kEvictAfterFrames`.
     void EndFrame();
     const DeviceStats& stats() const { return _stats; }
-    size_t cachedTextures() const { return _images.size() + _texts.size(); }
+    size_t cachedTextures() const { return _images.size() + _texts.size() + _baked.size(); }
 
     // The size step an SVG drawn `pixels` large is rasterised at (steps of about 19%, at most 4096).
     static int SizeStep(float pixels);
@@ -206,6 +219,10 @@ private:
     // The part of `quad` from quad coordinates `low` to `high`, showing the texture at those plus `shift`.
     void DrawQuadPart(SDL_Texture* texture, const TextureQuad& quad, glm::dvec2 low, glm::dvec2 high, glm::dvec2 shift,
                       const Color& color, float hue);
+    // A texture copied one texel to a pixel over `target` (whole pixels, at most one more or less than the
+    // texture) straight into the software target. False, drawing nothing, when there is no such target or the
+    // texture has no pixels kept for it.
+    bool CopyToSoftwareTarget(SDL_Texture* texture, const ScreenRect& target, const Color& color);
     // Textured triangles straight into the software target, each tinted by its corners' one colour. False,
     // drawing nothing, when there is no such target, the texture has no pixels kept for it, or a triangle's
     // corners differ in colour.
@@ -226,6 +243,7 @@ private:
     // The key of each texture made from an image.
     std::unordered_map<SDL_Texture*, ImageKey> _textureKeys;
     std::unordered_map<std::string, TextEntry> _texts;
+    BakedPictures _baked;
     std::vector<std::shared_ptr<Image>> _defaultIcons;
     std::shared_ptr<Font> _defaultFont;
     SDL_Texture* _white = nullptr;

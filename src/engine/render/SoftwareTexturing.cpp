@@ -5,55 +5,26 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include <glm/common.hpp>
 
 #include "engine/render/Clipping.h"
 #include "engine/render/HueRotation.h"
+#include "engine/render/PremultipliedPixels.h"
 
 namespace engine {
 namespace {
 
-constexpr uint32_t kLowLanes = 0x00FF00FFu;  // blue and red of ARGB8888; shifted down by 8: green and alpha
+using premultiplied::Mix;
+using premultiplied::Multipliers;
+using premultiplied::Multiply;
+using premultiplied::Over;
+using premultiplied::ToMultipliers;
 
 // Fixed-point texel positions: 16 bits of fraction.
 constexpr int kFractionBits = 16;
 constexpr double kOne = 1 << kFractionBits;
-
-// A tint as multipliers of premultiplied channels, 0…256 (256 leaves a channel as it is).
-struct Multipliers {
-    uint32_t r, g, b, a;
-};
-
-Multipliers ToMultipliers(const Color& tint) {
-    auto scale = [](float value) { return static_cast<uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 256.0f)); };
-    float alpha = std::clamp(tint.a, 0.0f, 1.0f);
-    return {scale(tint.r * alpha), scale(tint.g * alpha), scale(tint.b * alpha), scale(alpha)};
-}
-
-// `a` towards `b` by f/256, two channels per multiply.
-uint32_t Mix(uint32_t a, uint32_t b, uint32_t f) {
-    uint32_t low = (((a & kLowLanes) * (256 - f) + (b & kLowLanes) * f) >> 8) & kLowLanes;
-    uint32_t high = (((a >> 8) & kLowLanes) * (256 - f) + ((b >> 8) & kLowLanes) * f) & ~kLowLanes;
-    return low | high;
-}
-
-uint32_t Multiply(uint32_t pixel, const Multipliers& m) {
-    uint32_t a = ((pixel >> 24) * m.a) >> 8;
-    uint32_t r = (((pixel >> 16) & 0xFF) * m.r) >> 8;
-    uint32_t g = (((pixel >> 8) & 0xFF) * m.g) >> 8;
-    uint32_t b = ((pixel & 0xFF) * m.b) >> 8;
-    return (a << 24) | (r << 16) | (g << 8) | b;
-}
-
-// A premultiplied pixel over `below`.
-uint32_t Over(uint32_t pixel, uint32_t below) {
-    uint32_t alpha = pixel >> 24;
-    uint32_t keep = 256 - (alpha + (alpha >> 7));
-    uint32_t low = (((below & kLowLanes) * keep) >> 8) & kLowLanes;
-    uint32_t high = (((below >> 8) & kLowLanes) * keep) & ~kLowLanes;
-    return pixel + (low | high);
-}
 
 template <bool kSmooth, bool kTinted, bool kTurned>
 void FillSpan(uint32_t* line, int count, const uint32_t* texels, int64_t stride, int64_t u, int64_t v, int64_t du,
@@ -98,8 +69,17 @@ void FillSolid(uint32_t* line, int count, uint32_t pixel) {
     if (alpha == 255) {
         std::fill_n(line, count, pixel);
     } else if (alpha != 0) {
-        for (int x = 0; x < count; ++x) {
-            line[x] = Over(pixel, line[x]);
+        // Over, a channel at a time: each product fits 16 bits, so the compiler blends many pixels at once
+        // (a dimmed screen is two million of them).
+        const auto keep = static_cast<uint16_t>(256 - (alpha + (alpha >> 7)));
+        uint8_t add[4];
+        std::memcpy(add, &pixel, sizeof add);
+        auto* bytes = reinterpret_cast<uint8_t*>(line);
+        for (int x = 0; x < count; ++x, bytes += 4) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const auto kept = static_cast<uint16_t>(static_cast<uint16_t>(bytes[channel]) * keep);
+                bytes[channel] = static_cast<uint8_t>(add[channel] + (kept >> 8));
+            }
         }
     }
 }
@@ -161,38 +141,6 @@ private:
 };
 
 }  // namespace
-
-std::unique_ptr<SoftwareTexture> SoftwareTexture::From(SDL_Surface* surface) {
-    if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
-        return nullptr;
-    }
-    std::unique_ptr<SoftwareTexture> texture(new SoftwareTexture());
-    const int width = surface->w;
-    const int height = surface->h;
-    const int stride = width + 2;
-    texture->_width = width;
-    texture->_height = height;
-    texture->_stride = stride;
-    texture->_pixels.assign(static_cast<size_t>(stride) * static_cast<size_t>(height + 2), 0);
-    uint32_t* origin = texture->_pixels.data() + stride + 1;
-    bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
-    int result = SDL_PremultiplyAlpha(width, height, surface->format->format, surface->pixels, surface->pitch,
-                                      SDL_PIXELFORMAT_ARGB8888, origin, stride * 4);
-    if (locked) {
-        SDL_UnlockSurface(surface);
-    }
-    if (result != 0) {
-        return nullptr;
-    }
-    for (int y = 0; y < height; ++y) {
-        uint32_t* row = origin + y * stride;
-        row[-1] = row[0];
-        row[width] = row[width - 1];
-    }
-    std::copy_n(origin - 1, stride, origin - 1 - stride);
-    std::copy_n(origin - 1 + (height - 1) * stride, stride, origin - 1 + height * stride);
-    return texture;
-}
 
 bool DrawTexturedPolygon(SDL_Surface& target, const SDL_Rect& clip, const SoftwareTexture& texture,
                          const ClippedPolygon& polygon, const TexelMap& map, const Color& tint, bool smooth,
@@ -282,6 +230,87 @@ bool DrawTexturedPolygon(SDL_Surface& target, const SDL_Rect& clip, const Softwa
     }
     if (locked) {
         SDL_UnlockSurface(&target);
+    }
+    return true;
+}
+
+bool NeedsFiltering(const TexelMap& map) {
+    constexpr double kTiny = 1e-6;
+    auto whole = [](double value) { return std::abs(value - std::round(value)) < kTiny; };
+    bool upright = std::abs(map.perX.y) < kTiny && std::abs(map.perY.x) < kTiny;
+    bool texelPerPixel = std::abs(std::abs(map.perX.x) - 1) < kTiny && std::abs(std::abs(map.perY.y) - 1) < kTiny &&
+                         whole(map.origin.x) && whole(map.origin.y);
+    return upright && !texelPerPixel;
+}
+
+namespace {
+
+// Corner `i` of the triangles, or null for an index out of range.
+const SDL_Vertex* Corner(const SDL_Vertex* vertices, int vertexCount, const int* indices, int i) {
+    const int index = indices != nullptr ? indices[i] : i;
+    return index >= 0 && index < vertexCount ? &vertices[index] : nullptr;
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+bool HasOneColorATriangle(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+    const int count = indices != nullptr ? indexCount : vertexCount;
+    for (int i = 0; i + 2 < count; i += 3) {
+        const SDL_Vertex* a = Corner(vertices, vertexCount, indices, i);
+        const SDL_Vertex* b = Corner(vertices, vertexCount, indices, i + 1);
+        const SDL_Vertex* c = Corner(vertices, vertexCount, indices, i + 2);
+        if (a != nullptr && b != nullptr && c != nullptr &&
+            !(SameColor(a->color, b->color) && SameColor(a->color, c->color))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool DrawTexturedTriangles(SDL_Surface& target, const SDL_Rect& clip, const SoftwareTexture& texture,
+                           const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                           glm::dvec2 shift, const HueRotation* turn) {
+    if (!IsArgb(target)) {
+        return false;
+    }
+    const int count = indices != nullptr ? indexCount : vertexCount;
+    const glm::dvec2 texels(texture.width(), texture.height());
+    for (int i = 0; i + 2 < count; i += 3) {
+        const SDL_Vertex* corners[3] = {Corner(vertices, vertexCount, indices, i),
+                                        Corner(vertices, vertexCount, indices, i + 1),
+                                        Corner(vertices, vertexCount, indices, i + 2)};
+        if (corners[0] == nullptr || corners[1] == nullptr || corners[2] == nullptr) {
+            continue;
+        }
+        // The texel at each corner, and from there the texel at every pixel: the map that takes the triangle's
+        // sides in pixels onto its sides in texels.
+        ClippedPolygon triangle;
+        triangle.count = 3;
+        glm::dvec2 at[3];
+        for (int k = 0; k < 3; ++k) {
+            triangle.points[static_cast<size_t>(k)] =
+                glm::dvec2(corners[k]->position.x, corners[k]->position.y) + shift;
+            at[k] = glm::dvec2(corners[k]->tex_coord.x, corners[k]->tex_coord.y) * texels;
+        }
+        const glm::dvec2 side1 = triangle.points[1] - triangle.points[0];
+        const glm::dvec2 side2 = triangle.points[2] - triangle.points[0];
+        const double determinant = side1.x * side2.y - side1.y * side2.x;
+        if (!(std::abs(determinant) > 1e-9)) {
+            continue;
+        }
+        const glm::dvec2 texels1 = at[1] - at[0];
+        const glm::dvec2 texels2 = at[2] - at[0];
+        TexelMap map;
+        map.perX = (texels1 * side2.y - texels2 * side1.y) / determinant;
+        map.perY = (texels2 * side1.x - texels1 * side2.x) / determinant;
+        map.origin = at[0] - map.perX * triangle.points[0].x - map.perY * triangle.points[0].y;
+        const SDL_Color& tint = corners[0]->color;
+        const Color color{tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tint.a / 255.0f};
+        DrawTexturedPolygon(target, clip, texture, triangle, map, color, NeedsFiltering(map), turn);
     }
     return true;
 }

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/data/Color.h"
+#include "engine/render/SoftwareTexture.h"
 
 struct SDL_Rect;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -24,27 +24,6 @@ struct TexelMap {
     glm::dvec2 perY{0.0, 1.0};
 };
 
-// A texture's pixels as DrawTexturedPolygon reads them: premultiplied ARGB8888 (filtering then never bleeds
-// the colour of transparent pixels into the edges), with a border of one texel repeating the edge all
-// around, so that reads just beyond the edge need no checks.
-class SoftwareTexture {
-public:
-    // Null when `surface` can't be converted.
-    static std::unique_ptr<SoftwareTexture> From(SDL_Surface* surface);
-
-    int width() const { return _width; }
-    int height() const { return _height; }
-    // Row `y` (−1…height) from column 0; columns −1…width may be read.
-    const uint32_t* Row(int y) const { return _pixels.data() + (y + 1) * _stride + 1; }
-    int stride() const { return _stride; }
-
-private:
-    std::vector<uint32_t> _pixels;
-    int _width = 0;
-    int _height = 0;
-    int _stride = 0;
-};
-
 // Fills the convex `polygon` (pixels) of an ARGB8888 or RGB888 `target`, within `clip`, with the texture as
 // `map` lays it, tinted by `tint` and blended over what is there. A pixel is drawn when its centre is inside
 // the polygon and shows the texture at its centre: the nearest texel, or the four nearest blended when
@@ -54,5 +33,21 @@ private:
 bool DrawTexturedPolygon(SDL_Surface& target, const SDL_Rect& clip, const SoftwareTexture& texture,
                          const ClippedPolygon& polygon, const TexelMap& map, const Color& tint, bool smooth,
                          const HueRotation* turn = nullptr);
+
+// Upright maps are filtered, so scaled art stays smooth, as the software renderer's scaled copies are. Turned
+// ones take the nearest texel, as its own textured triangles do: filtering costs several times more, and a
+// frame of many turning sprites stays cheap. Texels that land whole on pixels (at the texture's own size,
+// mirrored or not) need no filter either.
+bool NeedsFiltering(const TexelMap& map);
+
+// Whether each triangle's corners share one colour (`indices` may be null: then every three vertices make one).
+bool HasOneColorATriangle(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+
+// Textured triangles as SDL draws them, each tinted by its first corner's colour, into `target` within `clip`
+// with DrawTexturedPolygon, every position moved by `shift` pixels first. False, drawing nothing, for a target
+// of another format.
+bool DrawTexturedTriangles(SDL_Surface& target, const SDL_Rect& clip, const SoftwareTexture& texture,
+                           const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                           glm::dvec2 shift, const HueRotation* turn);
 
 }  // namespace engine

@@ -101,6 +101,12 @@ void FillTriangle(SDL_Surface& target, const SDL_Rect& clip, Point a, Point b, P
             int32_t r = ToFixed(from[0] + 0.5f);
             int32_t g = ToFixed(from[1] + 0.5f);
             int32_t bl = ToFixed(from[2] + 0.5f);
+            if (steps[0] == 0 && steps[1] == 0 && steps[2] == 0) {
+                std::fill_n(line, count,
+                            0xFF000000u | (static_cast<uint32_t>(r) & 0xFF0000u) |
+                                ((static_cast<uint32_t>(g) >> 8) & 0xFF00u) | (static_cast<uint32_t>(bl) >> 16));
+                continue;
+            }
             for (int x = 0; x < count; ++x) {
                 line[x] = 0xFF000000u | (static_cast<uint32_t>(r) & 0xFF0000u) |
                           ((static_cast<uint32_t>(g) >> 8) & 0xFF00u) | (static_cast<uint32_t>(bl) >> 16);

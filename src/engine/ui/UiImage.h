@@ -118,6 +118,13 @@ private:
     glm::vec2 _textureOffset{0.0f};
     float _hue = 0;
 
+    // Art that holds still for kSteadyFrames in a software target is drawn from a picture of it at its drawn
+    // size (GraphicsDevice::DrawBaked): the key of the picture its triangles would make, and for how many
+    // frames in a row it has been the same.
+    static constexpr int32_t kSteadyFrames = 30;
+    uint64_t _bakeKey = 0;
+    int32_t _steadyFrames = 0;
+
     // Pixels read by the alpha hit test; an SVG sprite is rasterised once for it.
     SDL_Surface* _hitSurface = nullptr;
     bool _ownsHitSurface = false;

@@ -118,16 +118,22 @@ void UiMesh::WrapUvs(glm::vec2 offset) {
     }
 }
 
-void UiMesh::Draw(const UiDrawContext& context, const glm::mat4& matrix, SDL_Texture* texture, const Color& color,
-                  float hue) {
-    if (_indices.empty()) {
-        return;
-    }
+const std::vector<SDL_Vertex>& UiMesh::PixelVertices(const UiDrawContext& context, const glm::mat4& matrix,
+                                                     const Color& color) const {
     static std::vector<SDL_Vertex> vertices;
     vertices.clear();
     for (size_t i = 0; i < _positions.size(); ++i) {
         vertices.push_back(MakeVertex(context.ToPixels(matrix, _positions[i]), color, _uvs[i]));
     }
+    return vertices;
+}
+
+void UiMesh::Draw(const UiDrawContext& context, const glm::mat4& matrix, SDL_Texture* texture, const Color& color,
+                  float hue) {
+    if (_indices.empty()) {
+        return;
+    }
+    const std::vector<SDL_Vertex>& vertices = PixelVertices(context, matrix, color);
     context.device.DrawGeometry(texture, vertices.data(), static_cast<int>(vertices.size()), _indices.data(),
                                 static_cast<int>(_indices.size()), hue);
 }

@@ -8,6 +8,7 @@
 #include "engine/data/Color.h"
 
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -31,6 +32,10 @@ public:
     // part of the texture, as renderers take coordinates within the texture only.
     void WrapUvs(glm::vec2 offset);
 
+    // The vertices in the device's pixels, of one colour, in a buffer shared by every mesh (valid until the
+    // next call, or the next Draw).
+    const std::vector<SDL_Vertex>& PixelVertices(const UiDrawContext& context, const glm::mat4& matrix,
+                                                 const Color& color) const;
     // `hue`: degrees the texture's colours turn round the colour wheel (GraphicsDevice::DrawGeometry).
     void Draw(const UiDrawContext& context, const glm::mat4& matrix, SDL_Texture* texture, const Color& color,
               float hue = 0);

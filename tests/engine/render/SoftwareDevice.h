@@ -28,6 +28,11 @@ public:
     SoftwareDevice& operator=(const SoftwareDevice&) = delete;
 
     GraphicsDevice& device() { return *_device; }
+    // The surface drawn on, flushed: to lay a background under the draws or compare two devices' pixels.
+    SDL_Surface& surface() {
+        SDL_RenderFlush(_renderer);
+        return *_surface;
+    }
     // 0xRRGGBB of a pixel, with everything drawn so far on the surface.
     uint32_t Rgb(int x, int y) {
         SDL_RenderFlush(_renderer);

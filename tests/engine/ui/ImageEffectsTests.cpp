@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Image.h"
 #include "engine/render/Picture.h"
 #include "engine/render/RenderSystem.h"
@@ -121,6 +122,38 @@ TEST_F(ImageEffectsTest, HueTurnsTheSpriteBeforeItsColourAndLeavesAFlatImageAlon
     card.SetSprite(nullptr);
     card.SetColor({1, 0, 0, 1});
     EXPECT_EQ(Rgb(Frame(), 100, 50), 0xFF0000u) << "a flat image has no texture to turn";
+}
+
+// Offscreen, an image that holds still is drawn from a picture of it at its size (a plain copy rather than a
+// filtered stretch): made once when it has stayed put a while, kept through fades and colour changes, made again
+// only once a new size has held still as long.
+TEST_F(ImageEffectsTest, AStillImageIsDrawnFromOnePictureThatFadesKeepAndThatANewSizeRemakes) {
+    UiImage& panel = MakeImage({90, 40}, Halves(kRed, kGreen, false));
+    panel.SetType(ImageType::Sliced);
+    panel.SetBorder({2, 2, 2, 2});
+    const DeviceStats& stats = window->device().stats();
+    auto framesUntilPictured = [&] {
+        const int64_t before = stats.bakes;
+        for (int frame = 1; frame <= 120; ++frame) {
+            Frame();
+            if (stats.bakes > before) {
+                return frame;
+            }
+        }
+        return -1;
+    };
+    const int first = framesUntilPictured();
+    EXPECT_GT(first, 1) << "not before it has held still";
+    EXPECT_EQ(Rgb(Frame(), 70, 50), 0xFF0000u) << "the picture shows the image";
+    for (float alpha : {0.8f, 0.5f, 0.2f}) {
+        panel.SetColor({1, 1, 0.5f, alpha});
+        Frame();
+    }
+    EXPECT_EQ(stats.bakes, 1) << "fading and tinting draw the same picture";
+    panel.SetColor(Color::White());
+    panel.rectTransform().SetSizeDelta({120, 40});
+    EXPECT_EQ(framesUntilPictured(), first) << "a new size waits as long again";
+    EXPECT_EQ(stats.bakes, 2);
 }
 
 // Texture coordinates at `point` of the triangle a, b, c, from its corners' coordinates.

@@ -28,7 +28,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 // Long enough for every screen's show and the loading screen's fade to end, and for art that stays still to be
-// drawn from its exact-size textures.
+// drawn from its exact-size textures and pictures.
 constexpr int kSettleFrames = 180;
 
 std::string SourcePath(const std::string& path) {
@@ -89,7 +89,7 @@ void ScreenFrame(benchmark::State& state, const std::string& scene) {
     state.counters["draw_calls_per_frame"] = static_cast<double>(after.drawCalls - before.drawCalls) / frames;
     state.counters["rasterisations_per_frame"] =
         static_cast<double>(after.svgRasterisations - before.svgRasterisations + after.textRasterisations -
-                            before.textRasterisations) /
+                            before.textRasterisations + after.bakes - before.bakes) /
         frames;
 }
 
