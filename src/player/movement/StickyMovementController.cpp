@@ -33,6 +33,8 @@ constexpr float kFrontWallRayLength = 100.0f;
 constexpr float kMaxGrabObliquity = 70.0f;
 // A falling body lands when the surface is closer than this many steps of its travel.
 constexpr float kLandingReach = 1.1f;
+// Normals closer than this (degrees) are the same face's.
+constexpr float kSameFaceAngle = 1.0f;
 
 float Dt() {
     return engine::Time::fixedDeltaTime();
@@ -144,6 +146,7 @@ void StickyMovementController::StopMovingInstantly() {
 
 void StickyMovementController::ResetAllMovementInstantly() {
     _state.SetValue(MoveState::Falling);
+    _wrapping = false;
     _currentForwardSpeed = 0.0f;
     _forwardSpeedMultiplier = 0.0f;
     _fallingSpeed = glm::vec2(0.0f);
@@ -171,6 +174,7 @@ void StickyMovementController::DetachFromGround() {
     _groundMovementParams.SetValue(nullptr);
     _currentCollider.SetValue(nullptr);
     _state.SetValue(MoveState::Falling);
+    _wrapping = false;
 }
 
 float StickyMovementController::GetDistanceToFrontWall(bool forward, glm::vec2& normal) const {
@@ -226,6 +230,9 @@ bool StickyMovementController::TryGrabInDirection(glm::vec2 origin, glm::vec2 di
     if (MathHelp::AngleBetween(-direction, hit.normal) > kMaxGrabObliquity) {
         return false;
     }
+    if (_wrapping && MathHelp::AngleBetween(hit.normal, _wrappedFromNormal) < kSameFaceAngle) {
+        return false;  // the face it is being carried round from
+    }
     // A ceiling that can't be held can't be grabbed either.
     float fromDown = MathHelp::AngleBetween(kDown, hit.normal);
     if (fromDown < CurrentParams().DetachGrabAngle() && CurrentParams().DetachTime() == 0.0f) {
@@ -261,11 +268,12 @@ bool StickyMovementController::TryGrabBottom(Grab& out) {
     if (!TryGrabInDirection(position, -normal, out, 2.0f)) {
         return false;
     }
-    if (out.normal == normal) {
+    if (out.normal == normal && !_wrapping) {
         // Along the surface rather than towards it: the grab only confirms there is ground below.
         out.position = position + Forward(normal) * FinalWalkSpeed() * Dt();
     } else {
-        // The surface turns (a curve, a facet's corner, a turning surface). Stepping along the old tangent
+        // The surface turns (a curve, a facet's corner, a turning surface), or the body has just been carried
+        // round a sharp edge, not quite at its offset from the new face. Stepping along the old tangent
         // would leave the body off its offset, and the next ray would meet the curve past the body's foot and
         // overshoot the normal the other way, step after step. Instead stand the body off the point below
         // along that point's normal, and count the way it was shifted along the new tangent as part of the
@@ -311,10 +319,32 @@ bool StickyMovementController::TryGrabBottomSides(Grab& out) {
     for (const glm::vec2& origin : origins) {
         if (TryGrabInDirection(origin, Forward(normal), out, 2.0f) ||
             TryGrabInDirection(origin, Backward(normal), out, 2.0f)) {
+            // Onto a ceiling only: the levels' runs over sharp floor and wall edges are laid out with the faces
+            // taking turns there.
+            if (MathHelp::AngleBetween(out.normal, normal) >= kSameFaceAngle &&
+                MathHelp::AngleBetween(kDown, out.normal) < CurrentParams().DetachGrabAngle()) {
+                _wrapping = true;
+                _wrappedFromNormal = normal;
+                _wrapTarget = out.point + out.normal * _groundOffset;
+            }
             return true;
         }
     }
     return false;
+}
+
+bool StickyMovementController::ContinueWrap(Grab& out) {
+    if (!_wrapping) {
+        return false;
+    }
+    out = Grab{};
+    out.normal = _groundNormal;
+    out.collider = _currentCollider.Value().get();
+    out.position = MathHelp::MoveTowards(BodyPosition(), _wrapTarget, std::fabs(FinalWalkSpeed()) * Dt());
+    out.point = _wrapTarget - _groundNormal * _groundOffset;
+    // At its offset from the new face the wrap is over, even if no probe has held that face (a mere sliver).
+    _wrapping = out.position != _wrapTarget;
+    return true;
 }
 
 void StickyMovementController::UpdateOnGround() {
@@ -349,8 +379,13 @@ void StickyMovementController::UpdateOnGround() {
         return;
     }
 
-    // 4. Moving: the first probe that holds decides.
-    bool held = TryGrabForward(grab) || TryGrabBottom(grab) || TryGrabBottomStep(grab) || TryGrabBottomSides(grab);
+    // 4. Moving: the first probe that holds decides; one that holds the surface ends a wrap round an edge.
+    bool held = TryGrabForward(grab) || TryGrabBottom(grab);
+    if (held) {
+        _wrapping = false;
+    } else {
+        held = TryGrabBottomStep(grab) || TryGrabBottomSides(grab) || ContinueWrap(grab);
+    }
 
     // 5. Close ground under the old normal keeps its normal (so a wall ahead is climbed only once the floor is
     // out of reach).
@@ -452,6 +487,7 @@ void StickyMovementController::UpdateMovingToContact() {
 void StickyMovementController::Snap() {
     RequestMove(_targetContactPosition - CarriedThisStep());
     _movingToContactSpeed = 0.0f;
+    _wrapping = false;
     _state.SetValue(MoveState::OnGround);
 }
 

@@ -124,6 +124,8 @@ private:
     bool TryGrabBottom(Grab& out);
     bool TryGrabBottomStep(Grab& out);
     bool TryGrabBottomSides(Grab& out);
+    // Carries the body on round a sharp edge the side probes took it to, until a probe holds the new face.
+    bool ContinueWrap(Grab& out);
 
     void RememberStickySurface(StickySurface& surface);
     glm::vec2 BodyPosition() const;
@@ -158,6 +160,12 @@ private:
     float _movingToContactSpeed = 0.0f;
     glm::vec2 _moveDirection{0.0f};
     glm::vec2 _lastPos{0.0f};
+    // Round a sharp convex edge the side probes grab the new face before the body is over it, so the next tick's
+    // probes would find only the face it came from and take it back there, step after step. While it is carried
+    // round, that face is behind it: the normal it had there and where the body stands off the new face.
+    bool _wrapping = false;
+    glm::vec2 _wrappedFromNormal{0.0f};
+    glm::vec2 _wrapTarget{0.0f};
     engine::Rigidbody2D* _rigidBody = nullptr;
 
     // The requests for one simulation step (`_requestStep`): a later request replaces an earlier one at the

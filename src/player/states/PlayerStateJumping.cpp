@@ -3,8 +3,8 @@
 #include "common/MathHelp.h"
 #include "player/IPlayerActiveParameters.h"
 #include "player/IPlayerControls.h"
-#include "player/graphics/IPlayerGraphics.h"
 #include "player/IPlayerMovement.h"
+#include "player/graphics/IPlayerGraphics.h"
 
 namespace clamber {
 
@@ -37,7 +37,7 @@ void PlayerStateJumping::SetTargetDirectionMode(glm::vec2 direction, float speed
 void PlayerStateJumping::OnEnter() {
     PlayerStateBase::OnEnter();
     if (_playerParameters->JumpsRemaining() > 0 || _freeJump) {
-        if (!_movement->OnGround()) {
+        if (!Standing()) {
             Reverse();
         }
         bool firstJump = _playerParameters->JumpsRemaining() == _playerParameters->MaxJumps();
@@ -61,6 +61,7 @@ void PlayerStateJumping::OnEnter() {
     _mode = Mode::Simple;
     _pushAnimation = false;
     _freeJump = false;
+    _offPlatform = false;
 }
 
 void PlayerStateJumping::JumpInTargetDirection() {
@@ -113,8 +114,12 @@ void PlayerStateJumping::OnExit() {
     _graphics->PlayLandSound();
 }
 
+bool PlayerStateJumping::Standing() const {
+    return _offPlatform || _movement->OnGround();
+}
+
 void PlayerStateJumping::Jump(float speed) {
-    bool fromGround = _movement->OnGround();
+    bool fromGround = Standing();
     glm::vec2 direction = JumpDirection();
     if (speed == 0.0f) {
         speed = _playerParameters->JumpSpeed();
@@ -139,7 +144,7 @@ void PlayerStateJumping::Jump(float speed) {
 
 glm::vec2 PlayerStateJumping::JumpDirection() const {
     bool right = _movement->MovingRight();
-    if (!_movement->OnGround()) {
+    if (_offPlatform || !_movement->OnGround()) {
         return Mirrored(kFloorJump, right);
     }
     glm::vec2 normal = _movement->GroundNormal();

@@ -22,6 +22,9 @@ public:
     void SetCustomSpeed(float speed) { _speed = speed; }
     void UseFreeJump() { _freeJump = true; }
     void SetPushAnimation() { _pushAnimation = true; }
+    // A jump off a moving platform's top. The platform catches the character as it comes within reach, often
+    // still falling, and switches its movement off there, so the movement's own state says nothing of it.
+    void JumpOffPlatform() { _offPlatform = true; }
 
     // The launch along the surface under the character; a speed of 0 means the player's jump speed.
     void Jump(float speed);
@@ -31,6 +34,8 @@ public:
 
 private:
     void JumpInTargetDirection();
+    // On a surface (or a platform's top) rather than in the air.
+    bool Standing() const;
     glm::vec2 JumpDirection() const;
 
     glm::vec2 _direction{0.0f};  // target direction in TargetDirection mode
@@ -43,6 +48,7 @@ private:
     float _savedSpeed = 0.0f;
     bool _freeJump = false;  // the next entry jumps without needing or using a jump
     bool _lockedInAir = false;
+    bool _offPlatform = false;  // this entry's jump leaves a platform's top, as from a floor
 };
 
 }  // namespace clamber

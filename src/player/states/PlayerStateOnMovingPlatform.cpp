@@ -4,8 +4,8 @@
 #include "level/objects/MovingPlatformContact.h"
 #include "player/IPlayerActiveParameters.h"
 #include "player/IPlayerControls.h"
-#include "player/graphics/IPlayerGraphics.h"
 #include "player/IPlayerMovement.h"
+#include "player/graphics/IPlayerGraphics.h"
 #include "player/states/PlayerStateJumping.h"
 
 namespace clamber {
@@ -25,6 +25,7 @@ void PlayerStateOnMovingPlatform::OnEnter() {
 
 void PlayerStateOnMovingPlatform::Tick(float) {
     if (Touch()) {
+        _stateMachine->GetState<PlayerStateJumping>().JumpOffPlatform();
         GoTo<PlayerStateJumping>();
     }
 }

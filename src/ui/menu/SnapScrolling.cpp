@@ -121,7 +121,7 @@ void SnapScrolling::Turn(int32_t entries) {
     if (_panelPositions.empty()) {
         return;
     }
-    const int32_t from = _turnTarget >= 0 ? _turnTarget : _selectedIndex;
+    const int32_t from = TargetIndex();
     _turnTarget = std::clamp(from + entries, 0, static_cast<int32_t>(_panelPositions.size()) - 1);
     _scrollRect->StopMovement();
 }

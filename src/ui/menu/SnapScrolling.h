@@ -41,6 +41,8 @@ public:
     engine::IObservable<AgeOption*>& OnAgeOptionChanged() { return _onAgeOptionChanged; }
 
     int32_t selectedIndex() const { return _selectedIndex; }
+    // The entry a turn by keys is going to, else the selected one.
+    int32_t TargetIndex() const { return _turnTarget >= 0 ? _turnTarget : _selectedIndex; }
     // The content position that centres each entry.
     const std::vector<glm::vec2>& panelPositions() const { return _panelPositions; }
     const std::vector<AgeOption*>& ageOptions() const { return _ageOptions; }

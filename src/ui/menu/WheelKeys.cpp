@@ -1,5 +1,9 @@
 #include "ui/menu/WheelKeys.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/data/FieldBinder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
@@ -11,6 +15,13 @@ namespace clamber {
 void WheelKeys::Bind(engine::FieldBinder& binder) {
     binder.Field("_wheel", _wheel);
     binder.Field("_next", _next);
+    if (binder.BeginField("_firstAge")) {
+        engine::BindValue(binder, _firstAge);
+        if (binder.loading() && _firstAge < 1) {
+            binder.Fail(fmt::format("should be at least 1, found {}", _firstAge));
+        }
+        binder.EndField();
+    }
 }
 
 bool WheelKeys::OnMove(engine::MoveDirection direction, engine::Selectable& from, engine::Selectable*) {
@@ -18,7 +29,14 @@ bool WheelKeys::OnMove(engine::MoveDirection direction, engine::Selectable& from
         (direction != engine::MoveDirection::Up && direction != engine::MoveDirection::Down)) {
         return false;
     }
-    _wheel->Turn(direction == engine::MoveDirection::Up ? 1 : -1);
+    // Entry 0 is the empty one, entry i the age `last + 1 - i` (99 next to the empty entry, 1 at the far end).
+    const auto last = static_cast<int32_t>(_wheel->ageOptions().size()) - 1;
+    if (last < 1) {
+        return true;
+    }
+    const int32_t at = _wheel->TargetIndex();
+    const int32_t to = at == 0 ? last + 1 - _firstAge : at + (direction == engine::MoveDirection::Up ? 1 : -1);
+    _wheel->Turn(std::clamp(to, 1, last) - at);
     return true;
 }
 

@@ -96,6 +96,52 @@ TEST_F(SurfaceFollowingTest, ASharpConvexEdgeIsWrappedOntoTheFaceBelowIt) {
     EXPECT_NEAR(body.ActualMoveDirection().y, -0.1f, 1e-4f);
 }
 
+struct CeilingEdgeCase {
+    const char* name;
+    float faceInFront;  // how far a separate face is laid in front of the rock's, ending at its edge; 0: none
+    float speed;
+};
+
+class CeilingEdgeTest : public SurfaceFollowingTest, public ::testing::WithParamInterface<CeilingEdgeCase> {};
+
+// Down a face whose foot is a sharp edge, the underside of the rock turning in under it: as a runner sliding
+// down a steel face at a cave's mouth meets the cave's roof. The side probes grab the roof before the body is
+// under it; the roof then takes it round in one sweep, instead of the face and the roof taking turns step after
+// step while the body creeps round.
+TEST_P(CeilingEdgeTest, DownAFaceOntoTheCeilingUnderItsSharpFootTheNormalTurnsOnce) {
+    const float face = GetParam().faceInFront;
+    world.Surface("rock", {{0, 10}, {0, 3}, {-8, 3}});
+    if (face > 0.0f) {
+        world.Surface("steel", {{face, 10}, {face, 3}});
+    }
+    StickyMovementParams::Values values = test::TestValues();
+    values.forwardSpeed = GetParam().speed;
+    values.forwardClimbSpeed = GetParam().speed;
+    StickyMovementController& body = world.Body({face + 0.5f, 5.0f}, values);
+    body.StartMovingForward();  // down a face whose normal is (1, 0)
+    std::vector<glm::vec2> normals;
+    int steps = world.StepUntil(
+        [&] {
+            EXPECT_EQ(body.State(), MoveState::OnGround) << "never lets go";
+            if (normals.empty() || Rounded(body.GroundNormal()) != normals.back()) {
+                normals.push_back(Rounded(body.GroundNormal()));
+            }
+            return body.Position().x < -3.0f;
+        },
+        400);
+    ASSERT_LE(steps, 400);
+    EXPECT_EQ(normals, (std::vector<glm::vec2>{{1, 0}, {0, -1}})) << "the face, then the ceiling, once";
+    EXPECT_NEAR(body.Position().y, 2.5f, 1e-3f) << "under the ceiling at the ground offset";
+    EXPECT_LT(steps, (5.5f + 0.5f * 3.1416f / 2.0f) / GetParam().speed * 60.0f + 5.0f)
+        << "round the edge about as fast as along a rounded one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, CeilingEdgeTest,
+                         ::testing::Values(CeilingEdgeCase{"TheRocksOwnFace", 0.0f, 3.0f},
+                                           CeilingEdgeCase{"AFaceLaidInFrontSliding", 0.05f, 3.0f},
+                                           CeilingEdgeCase{"AFaceLaidInFrontRunning", 0.05f, 6.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SurfaceFollowingTest, RunningOffAnEdgeWithNothingBelowLeavesWithTheRunningVelocity) {
     world.Surface("ledge", {{-10, 0}, {0, 0}});
     StickyMovementController& body = world.Body({-1.0f, 0.5f});

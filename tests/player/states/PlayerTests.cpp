@@ -16,14 +16,18 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/UiTypes.h"
 #include "level/camera/CameraTypes.h"
 #include "level/camera/LevelCamera.h"
 #include "level/objects/BouncingTrigger.h"
 #include "level/objects/DamageTrigger.h"
 #include "level/objects/LevelObjectTypes.h"
+#include "level/objects/MovingPlatform.h"
+#include "level/objects/MovingPlatformContact.h"
 #include "level/services/LevelServicesInstaller.h"
 #include "player/Player.h"
+#include "player/PlayerControls.h"
 #include "player/PlayerMovement.h"
 #include "player/PlayerTypes.h"
 #include "player/TouchPanel.h"
@@ -32,6 +36,7 @@
 #include "player/movement/StickyMovementController.h"
 #include "player/states/PlayerStateDead.h"
 #include "player/states/PlayerStateJumping.h"
+#include "player/states/PlayerStateOnMovingPlatform.h"
 #include "player/states/PlayerStateWaitingForStart.h"
 #include "player/states/PlayerStateWalking.h"
 
@@ -186,6 +191,75 @@ TEST_F(PlayerTest, ABouncePadHitWhileJumpingEntersTheJumpAgain) {
     EXPECT_EQ(log.Count("Go to state PlayerStateJumping"), 2u);
     EXPECT_TRUE(graphics->Saw("PlaySpring"));
 }
+
+struct PlatformCase {
+    const char* name;
+    glm::vec2 platform;  // its centre; it is 2.4 by 0.4, the contact strip on top, as levels place it
+    int jumpAt;          // the step of the run at which a tap jumps onto it, or -1 to run onto it
+    bool caughtInTheAir;
+};
+
+class PlatformJumpTest : public PlayerTest, public ::testing::WithParamInterface<PlatformCase> {
+protected:
+    void AddPlatform(glm::vec2 at) {
+        engine::GameObject& object = scene->CreateObject("platform");
+        object.SetLayer(engine::Layers::NameToLayer("Ground"));
+        object.transform().SetPosition(glm::vec3(at, 0));
+        auto& body = object.AddComponent<engine::Rigidbody2D>();
+        body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+        auto& solid = object.AddComponent<engine::BoxCollider2D>();
+        solid.SetSize({2.4f, 0.4f});
+        engine::GameObject& contact = Zone("contact", at + glm::vec2(0, 0.55f), {2.2f, 0.5f});
+        contact.transform().SetParent(&object.transform());
+        engine::GameObject& end = scene->CreateObject("end");
+        end.transform().SetPosition(glm::vec3(at + glm::vec2(0, 5), 0));
+        auto& platform = object.AddComponent<MovingPlatform>();
+        platform.SetParts(&body, &solid, contact.GetComponent<engine::BoxCollider2D>(), &end.transform(), 2.0f);
+        contact.AddComponent<MovingPlatformContact>().SetParts(&contact.transform(), &platform);
+        platform.OnInitialize();
+        platform.SaveInitialState();
+        platform.OnRestart();
+    }
+    void Tap() {
+        player->Controls().TouchDown();
+        Step();
+        player->Controls().TouchUp();
+    }
+};
+
+// The platform takes the runner as soon as it comes within reach of the top, so one that drops onto it is caught
+// still falling, its movement switched off in the air. A jump off the platform is a jump off its top either way:
+// the way the runner faces, not turned round as a jump in the air is.
+TEST_P(PlatformJumpTest, AJumpOffAMovingPlatformGoesTheWayTheRunnerFaces) {
+    AddPlatform(GetParam().platform);
+    auto* controller = scene->FindByIdPath("player")->GetComponent<StickyMovementController>();
+    player->OnGameStart();
+    bool caughtInTheAir = false;
+    for (int step = 0; step < 300 && !In<PlayerStateOnMovingPlatform>(); ++step) {
+        if (step == GetParam().jumpAt) {
+            Tap();
+        }
+        Step();
+        caughtInTheAir = controller->State() != MoveState::OnGround;
+    }
+    ASSERT_TRUE(In<PlayerStateOnMovingPlatform>()) << "the platform took the runner";
+    ASSERT_EQ(caughtInTheAir, GetParam().caughtInTheAir) << "the case shows what it says";
+    ASSERT_FALSE(player->Movement().MovingRight());
+    graphics->calls.clear();
+
+    Tap();
+    EXPECT_TRUE(In<PlayerStateJumping>());
+    EXPECT_FALSE(player->Movement().MovingRight());
+    EXPECT_FALSE(graphics->Saw("TurnRight"));
+    EXPECT_LT(controller->FallingSpeed().x, 0.0f) << "off to the left, the way it faced";
+    EXPECT_GT(controller->FallingSpeed().y, 0.0f);
+    EXPECT_TRUE(graphics->Saw("PlayJumpEffect")) << "a puff at the feet, as from a floor";
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOn, PlatformJumpTest,
+                         ::testing::Values(PlatformCase{"RunOnto", {-5.2f, -0.2f}, -1, false},
+                                           PlatformCase{"DroppedOntoFromAJump", {-5.0f, 1.0f}, 40, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace clamber::test

@@ -33,6 +33,14 @@ protected:
         }
     }
 
+    // A press and release of a key, a frame each.
+    void Press(engine::Key k) {
+        engine.input().PushKey(k, true);
+        Step();
+        engine.input().PushKey(k, false);
+        Step();
+    }
+
     static constexpr const char* kContent = "screen/panel/safe/wheel/viewport/content";
     SnapScrolling* wheel = nullptr;
     engine::RectTransform* content = nullptr;
@@ -111,27 +119,45 @@ TEST_F(NeutralScreenTest, AFastWheelRunsOnBeforeItSnaps) {
 TEST_F(NeutralScreenTest, KeysAloneTurnTheWheelAndApplyTheAge) {
     OpenAgeScreen();
     engine::FocusNavigator& focus = engine::EventSystem::Current().focus();
-    auto key = [&](engine::Key k) {
-        engine.input().PushKey(k, true);
-        Step();
-        engine.input().PushKey(k, false);
-        Step();
-    };
-    key(engine::Key::Down);
+    Press(engine::Key::Down);
     ASSERT_NE(focus.focused(), nullptr);
     EXPECT_EQ(focus.focused()->gameObject().name(), "viewport") << "the focus starts on the wheel";
-    key(engine::Key::Enter);
+    Press(engine::Key::Enter);
     EXPECT_EQ(focus.focused()->gameObject().name(), "viewport") << "apply can't take it while no age is chosen";
-    for (int i = 0; i < 3; ++i) {
-        key(engine::Key::Up);
+    Press(engine::Key::Up);
+    Step(240);
+    EXPECT_EQ(wheel->GetCurrentElement()->Age(), 10) << "the first turn lands on the first age";
+    EXPECT_NEAR(content->anchoredPosition().y, PositionOf(10).y, 0.01f) << "and it rests there";
+    for (engine::Key k : {engine::Key::Up, engine::Key::Up, engine::Key::Up, engine::Key::Down}) {
+        Press(k);
     }
     Step(240);
-    EXPECT_EQ(wheel->GetCurrentElement()->Age(), 97) << "three entries up the wheel";
-    EXPECT_NEAR(content->anchoredPosition().y, PositionOf(97).y, 0.01f) << "and it rests there";
-    key(engine::Key::Enter);
+    EXPECT_EQ(wheel->GetCurrentElement()->Age(), 8) << "up to younger ages, down to older, one a press";
+    Press(engine::Key::Enter);
     EXPECT_EQ(focus.focused(), &Apply());
-    key(engine::Key::Enter);
-    EXPECT_EQ(ages, std::vector<int32_t>{97});
+    Press(engine::Key::Enter);
+    EXPECT_EQ(ages, std::vector<int32_t>{8});
+}
+
+// Down from the empty entry lands on the first age too; at either end of the ages a press goes no further, and
+// never back to the empty entry.
+TEST_F(NeutralScreenTest, KeysKeepTheWheelOnTheAgesFromTheFirstPressOn) {
+    OpenAgeScreen();
+    Press(engine::Key::Down);  // shows the focus
+    Press(engine::Key::Down);
+    Step(240);
+    EXPECT_EQ(wheel->GetCurrentElement()->Age(), 10);
+    for (int i = 0; i < 95; ++i) {
+        Press(engine::Key::Down);
+    }
+    Step(240);
+    EXPECT_EQ(wheel->GetCurrentElement()->Age(), 99) << "the oldest age, not the empty entry past it";
+    EXPECT_TRUE(Apply().interactable());
+    for (int i = 0; i < 105; ++i) {
+        Press(engine::Key::Up);
+    }
+    Step(240);
+    EXPECT_EQ(wheel->GetCurrentElement()->Age(), 1);
 }
 
 }  // namespace
