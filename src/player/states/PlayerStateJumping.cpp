@@ -67,6 +67,9 @@ void PlayerStateJumping::OnEnter() {
 void PlayerStateJumping::JumpInTargetDirection() {
     float speed = _speed != 0.0f ? _speed : _playerParameters->JumpSpeed();
     _movement->JumpInDirection(_direction, speed);
+    // Held on, this is the launch that carries on, not whichever jump came before.
+    _savedDirection = _direction;
+    _savedSpeed = speed;
     _graphics->PlayJumpEffect();
     if (_direction.x > 0.0f) {
         _graphics->TurnRight();

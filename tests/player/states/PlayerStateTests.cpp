@@ -152,6 +152,30 @@ TEST_F(PlayerStatesTest, ABouncePadJumpIsFreeAndGoesWhereThePadPoints) {
     EXPECT_EQ(parameters.JumpsRemaining(), 0) << "a free jump uses none";
 }
 
+// A spring met with the tap still held on from an earlier jump: holding keeps the spring's throw going, never the
+// launch of the jump before it.
+TEST_F(PlayerStatesTest, HoldingOnThroughABouncePadKeepsThePadsLaunch) {
+    movement.movingRight = true;
+    Enter<PlayerStateWalking>();
+    controls.Tap();
+    Steps(20);  // held past the jump's prolonging
+    movement.onGround = true;
+    Step();
+    ASSERT_TRUE(In<PlayerStateWalking>()) << "landed with the tap still held";
+    movement.onGround = false;
+    auto& jumping = machine.GetState<PlayerStateJumping>();
+    jumping.UseFreeJump();
+    jumping.SetTargetDirectionMode({3, 4}, 20);
+    Enter<PlayerStateJumping>();
+    movement.jumps.clear();
+    Steps(5);
+    ASSERT_FALSE(movement.jumps.empty()) << "the first jump since landing is prolonged while held";
+    for (const auto& launch : movement.jumps) {
+        ExpectNear(launch.direction, {0.6f, 0.8f}, "the pad's direction");
+        EXPECT_FLOAT_EQ(launch.speed, 20.0f);
+    }
+}
+
 TEST_F(PlayerStatesTest, AnAirLockHoldsTheCharacterUntilTheNextTap) {
     movement.movingRight = true;
     Enter<PlayerStateWalking>();
