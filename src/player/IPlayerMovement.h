@@ -6,6 +6,14 @@ namespace clamber {
 
 class SurfaceSlideTimeSetup;
 
+}  // namespace clamber
+
+namespace engine {
+class Collider2D;
+}  // namespace engine
+
+namespace clamber {
+
 // How the player's states steer the character: a thin layer over the movement controller that remembers the
 // running direction and the surface's slide timings.
 class IPlayerMovement {
@@ -32,6 +40,9 @@ public:
     virtual bool OnGround() const = 0;
     virtual void JumpInDirection(glm::vec2 direction, float speed) = 0;
     virtual SurfaceSlideTimeSetup* GetCurrentSlideSetup() const = 0;
+    // Sets the character down onto `surface` straight below it, at its ground offset, when it is above that; it
+    // stays where it is when the surface isn't the first thing below it within reach.
+    virtual void StandOn(const engine::Collider2D& surface) = 0;
 };
 
 }  // namespace clamber

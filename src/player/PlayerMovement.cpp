@@ -2,7 +2,9 @@
 
 #include "common/MathHelp.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "player/movement/StickyMovementController.h"
 #include "player/movement/SurfaceSlideTimeSetup.h"
 
@@ -77,6 +79,24 @@ bool PlayerMovement::OnGround() const {
 
 void PlayerMovement::JumpInDirection(glm::vec2 direction, float speed) {
     _movementController->JumpInDirection(glm::vec3(direction, 0.0f), speed);
+}
+
+void PlayerMovement::StandOn(const engine::Collider2D& surface) {
+    // A body's height below its centre reaches any surface it could be standing over.
+    const float reach = 2.0f * _movementController->GroundOffset() + _movementController->ContactDistance();
+    const glm::vec2 at = Position();
+    const uint32_t layer = 1u << surface.gameObject().layer();
+    const engine::RaycastHit2D hit = engine::Physics2D::RayCast(at, {0.0f, -1.0f}, reach, layer);
+    if (hit.collider != &surface) {
+        return;
+    }
+    const float standing = hit.point.y + _movementController->GroundOffset();
+    if (at.y > standing) {
+        // At once, as a restart places the body: a move request made after this step's simulation would be
+        // replaced by the next step's carrying.
+        engine::Transform& body = _movementController->transform();
+        body.SetPosition(glm::vec3(at.x, standing, body.position().z));
+    }
 }
 
 SurfaceSlideTimeSetup* PlayerMovement::GetCurrentSlideSetup() const {

@@ -32,6 +32,7 @@ public:
     float ForwardSpeed() const override;
     bool OnGround() const override;
     void JumpInDirection(glm::vec2 direction, float speed) override;
+    void StandOn(const engine::Collider2D& surface) override;
     SurfaceSlideTimeSetup* GetCurrentSlideSetup() const override;
 
     glm::vec2 Position() const override;

@@ -29,6 +29,8 @@ public:
     bool Moving() const { return _moving; }
     bool MovingToTarget() const { return _movingToTarget; }
     glm::vec2 StartPosition() const { return _startPosition; }
+    // The solid part riders stand on.
+    engine::Collider2D* MainCollider() const { return _mainCollider; }
     glm::vec2 TargetPosition() const { return _targetPosition; }
     const std::vector<IMovable*>& Contacts() const { return _contacts; }
     const std::vector<StickyMovementController*>& StickyMovementControllers() const {

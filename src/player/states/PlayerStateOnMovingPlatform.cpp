@@ -19,6 +19,11 @@ void PlayerStateOnMovingPlatform::OnEnter() {
     if (auto* rider = dynamic_cast<IMovable*>(_movement); rider != nullptr && _contact && _contact->Platform()) {
         _contact->Platform()->StartContact(*rider);
     }
+    // The contact area reaches above the top, so a character dropping onto the platform is often taken still
+    // in the air: set it down on the top rather than leave it hovering there for the ride.
+    if (_contact && _contact->Platform() && _contact->Platform()->MainCollider()) {
+        _movement->StandOn(*_contact->Platform()->MainCollider());
+    }
     _graphics->PlayIdleAnimation();
     _movement->TurnOffPhysics();
 }

@@ -64,6 +64,7 @@ public:
         onGround = false;
     }
     SurfaceSlideTimeSetup* GetCurrentSlideSetup() const override { return slideSetup; }
+    void StandOn(const engine::Collider2D&) override {}
     glm::vec2 Position() const override { return glm::vec2(0.0f); }
     void SetPosition(glm::vec2) override {}
 };

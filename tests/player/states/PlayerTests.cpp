@@ -203,6 +203,7 @@ class PlatformJumpTest : public PlayerTest, public ::testing::WithParamInterface
 protected:
     void AddPlatform(glm::vec2 at) {
         engine::GameObject& object = scene->CreateObject("platform");
+        platformObject = &object;
         object.SetLayer(engine::Layers::NameToLayer("Ground"));
         object.transform().SetPosition(glm::vec3(at, 0));
         auto& body = object.AddComponent<engine::Rigidbody2D>();
@@ -225,11 +226,12 @@ protected:
         Step();
         player->Controls().TouchUp();
     }
+    engine::GameObject* platformObject = nullptr;
 };
 
 // The platform takes the runner as soon as it comes within reach of the top, so one that drops onto it is caught
-// still falling, its movement switched off in the air. A jump off the platform is a jump off its top either way:
-// the way the runner faces, not turned round as a jump in the air is.
+// still falling, its movement switched off in the air: it is set down on the top. A jump off the platform is a
+// jump off its top either way: the way the runner faces, not turned round as a jump in the air is.
 TEST_P(PlatformJumpTest, AJumpOffAMovingPlatformGoesTheWayTheRunnerFaces) {
     AddPlatform(GetParam().platform);
     auto* controller = scene->FindByIdPath("player")->GetComponent<StickyMovementController>();
@@ -245,6 +247,12 @@ TEST_P(PlatformJumpTest, AJumpOffAMovingPlatformGoesTheWayTheRunnerFaces) {
     ASSERT_TRUE(In<PlayerStateOnMovingPlatform>()) << "the platform took the runner";
     ASSERT_EQ(caughtInTheAir, GetParam().caughtInTheAir) << "the case shows what it says";
     ASSERT_FALSE(player->Movement().MovingRight());
+    auto heightOverTop = [&] { return controller->Position().y - (platformObject->transform().position().y + 0.2f); };
+    EXPECT_NEAR(heightOverTop(), controller->GroundOffset(), 0.05f) << "standing on the top, not hovering above it";
+    for (int i = 0; i < 30; ++i) {
+        Step();
+    }
+    EXPECT_NEAR(heightOverTop(), controller->GroundOffset(), 0.05f) << "and riding there";
     graphics->calls.clear();
 
     Tap();
