@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/FrameRate.h"
 #include "engine/platform/GameClock.h"
 #include "engine/render/GraphicsDevice.h"
@@ -333,8 +334,9 @@ void Window::HandleEvent(const SDL_Event& event, Input& input) {
 
 void RunWindowLoop(Engine& engine, Window& window, bool virtualClock) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    auto since = [&](Uint64 start) { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency; };
-    Uint64 last = SDL_GetPerformanceCounter();
+    auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    FramePacer pacer;
+    double last = now();
     while (!engine.quitRequested()) {
         // Read every frame: a scene (FPSSetup) or the settings may change it while the game runs.
         const FrameRate& rate = FrameRate::Current();
@@ -342,19 +344,21 @@ void RunWindowLoop(Engine& engine, Window& window, bool virtualClock) {
             window.SetVSync(rate.vSync());
         }
         // A frame left unpresented (nothing changed) doesn't wait for the display: the cap alone paces it.
-        const double shortest = rate.ShortestFrame(window.vsync() && window.presentedLastFrame());
-        double elapsed = since(last);
-        if (elapsed < shortest) {
-            // Slept to within a fraction of a millisecond (the system's sleeps overrun by some tens of
-            // microseconds), then spun out the rest, so that waiting costs next to no CPU.
-            const double sleep = shortest - elapsed - kSpinSeconds;
-            if (sleep > 0) {
-                std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
-            }
-            while ((elapsed = since(last)) < shortest) {
-            }
+        const double shortest = rate.ShortestFrame();
+        const double start = pacer.NextStart(now(), shortest, window.vsync() && window.presentedLastFrame());
+        // Slept to within a fraction of a millisecond (the system's sleeps overrun by some tens of microseconds),
+        // then spun out the rest, so that waiting costs next to no CPU.
+        const double sleep = start - now() - kSpinSeconds;
+        if (sleep > 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
         }
-        last = SDL_GetPerformanceCounter();
+        double started = now();
+        while (started < start) {
+            started = now();
+        }
+        pacer.Start(started, shortest);
+        const double elapsed = started - last;
+        last = started;
         if (!virtualClock && elapsed > kLongestFrame) {
             // The game's time of day still counts the stall: a day in the background is a day.
             GameClock::Current().Advance(elapsed - kLongestFrame);

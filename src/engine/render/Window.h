@@ -93,9 +93,10 @@ private:
 
 // Runs frames on real time until the engine is asked to quit, paced by the engine's FrameRate (at most 60 a
 // second unless it says otherwise): before each frame it switches the window's vsync as FrameRate asks, and
-// waits out what is left of the frame's least time. With `virtualClock` every frame advances
-// 1/60 s as a headless frame does, whatever it took: a slow frame slows the game instead of catching up, and
-// a headless replay of the frames' input repeats the run step for step (recordings).
+// waits for the frame's planned start (FramePacer), so the cap holds even where vsync is on but doesn't wait (a
+// virtual display). With `virtualClock` every frame advances 1/60 s as a headless frame does, whatever it took: a slow
+// frame slows the game instead of catching up, and a headless replay of the frames' input repeats the run step for step
+// (recordings).
 void RunWindowLoop(class Engine& engine, Window& window, bool virtualClock = false);
 
 }  // namespace engine
