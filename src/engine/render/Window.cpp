@@ -19,6 +19,7 @@
 #include "engine/platform/FrameRate.h"
 #include "engine/platform/GameClock.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/PartPresenter.h"
 
 namespace engine {
 namespace {
@@ -133,6 +134,7 @@ Window::Window(WindowOptions options) : _options(std::move(options)), _vsyncRequ
         // Without a display SDL quietly picks an invisible driver: say which one we got.
         Log::Info("Window {}×{} on the {} video driver, {} renderer{}", size.x, size.y, SDL_GetCurrentVideoDriver(),
                   info.name, _vsync ? " with vsync" : "");
+        _partPresenter = PartPresenter::For(_window, _renderer);
     }
     _device = std::make_unique<GraphicsDevice>(_renderer, _surface);
     if (Engine* engine = Engine::TryCurrent()) {
@@ -141,6 +143,7 @@ Window::Window(WindowOptions options) : _options(std::move(options)), _vsyncRequ
 }
 
 Window::~Window() {
+    _partPresenter.reset();
     _device.reset();
     if (_renderer != nullptr) {
         SDL_DestroyRenderer(_renderer);
@@ -201,6 +204,26 @@ void Window::OnPlatformEvents() {
     }
     input.SetScreenSize(size());
     Display::Current().SetSize(glm::vec2(size()));
+}
+
+void Window::Present(const SDL_Rect* part) {
+    const glm::ivec2 whole = size();
+    if (_partPresenter == nullptr) {
+        SDL_RenderPresent(_renderer);
+        _presentedPixels += static_cast<int64_t>(whole.x) * whole.y;
+        return;
+    }
+    const SDL_Rect all{0, 0, whole.x, whole.y};
+    SDL_Rect shown;
+    if (SDL_IntersectRect(part != nullptr ? part : &all, &all, &shown) == SDL_TRUE) {
+        _partPresenter->Present(shown);
+        _presentedPixels += static_cast<int64_t>(shown.w) * shown.h;
+    }
+}
+
+void Window::SetPartPresenter(std::unique_ptr<PartPresenter> presenter) {
+    _partPresenter = std::move(presenter);
+    _redrawRequested = true;
 }
 
 bool Window::TakeRedrawRequest() {
