@@ -27,6 +27,16 @@ float WavLength(const std::string& bytes) {
                                            : 0.0f;
 }
 
+// The mixer converts a sound to the device's format in a buffer sized for the conversion's widest step (as
+// floats, before resampling and channels are settled), several times the sound it keeps: give back the rest.
+void Fit(Mix_Chunk& chunk) {
+    if (chunk.allocated != 0 && chunk.alen > 0) {
+        if (auto* fitted = static_cast<Uint8*>(SDL_realloc(chunk.abuf, chunk.alen))) {
+            chunk.abuf = fitted;
+        }
+    }
+}
+
 bool MixerOpen() {
     int frequency = 0;
     Uint16 format = 0;
@@ -70,6 +80,10 @@ Mix_Chunk* AudioClip::chunk() {
         if (_chunk == nullptr) {
             _failed = true;
             Log::Error("{}: can't decode the sound: {}", _name, Mix_GetError());
+        } else {
+            Fit(*_chunk);
+            // Decoded once for good: the file's bytes aren't needed again.
+            std::string().swap(_bytes);
         }
     }
     return _chunk;
