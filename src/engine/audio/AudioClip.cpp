@@ -27,6 +27,16 @@ float WavLength(const std::string& bytes) {
                                            : 0.0f;
 }
 
+// The mixer converts a sound to the device's format in a buffer sized for the conversion's widest step (as
+// floats, before resampling and channels are settled), several times the sound it keeps: give back the rest.
+void Fit(Mix_Chunk& chunk) {
+    if (chunk.allocated != 0 && chunk.alen > 0) {
+        if (auto* fitted = static_cast<Uint8*>(SDL_realloc(chunk.abuf, chunk.alen))) {
+            chunk.abuf = fitted;
+        }
+    }
+}
+
 bool MixerOpen() {
     int frequency = 0;
     Uint16 format = 0;
@@ -51,8 +61,18 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string bytes, std::string n
     clip->_name = std::move(name);
     clip->_bytes = std::move(bytes);
     clip->_length = WavLength(clip->_bytes);
-    if (MixerOpen() && clip->chunk() == nullptr) {
-        throw GameError(clip->_name + ": can't decode the sound: " + Mix_GetError());
+    if (MixerOpen()) {
+        // Decoded now to refuse a broken file at once; a long one (music) is decoded again when first played,
+        // so that tracks that aren't playing don't hold megabytes each.
+        Mix_Chunk* decoded = clip->Decode();
+        if (decoded == nullptr) {
+            throw GameError(clip->_name + ": can't decode the sound: " + Mix_GetError());
+        }
+        if (clip->_length > kLongestDecodedAtLoad) {
+            Mix_FreeChunk(decoded);
+        } else {
+            clip->Keep(decoded);
+        }
     }
     return clip;
 }
@@ -65,14 +85,29 @@ AudioClip::~AudioClip() {
 
 Mix_Chunk* AudioClip::chunk() {
     if (_chunk == nullptr && !_failed && MixerOpen()) {
-        SDL_RWops* rw = SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()));
-        _chunk = Mix_LoadWAV_RW(rw, 1);
-        if (_chunk == nullptr) {
+        if (Mix_Chunk* decoded = Decode()) {
+            Keep(decoded);
+        } else {
             _failed = true;
             Log::Error("{}: can't decode the sound: {}", _name, Mix_GetError());
         }
     }
     return _chunk;
+}
+
+Mix_Chunk* AudioClip::Decode() const {
+    SDL_RWops* rw = SDL_RWFromConstMem(_bytes.data(), static_cast<int>(_bytes.size()));
+    Mix_Chunk* decoded = Mix_LoadWAV_RW(rw, 1);
+    if (decoded != nullptr) {
+        Fit(*decoded);
+    }
+    return decoded;
+}
+
+void AudioClip::Keep(Mix_Chunk* decoded) {
+    _chunk = decoded;
+    // Decoded for good: the file's bytes aren't needed again.
+    std::string().swap(_bytes);
 }
 
 }  // namespace engine

@@ -25,9 +25,17 @@ public:
     const std::string& name() const { return _name; }
     // The decoded sound for the open mixer, or null when it can't be decoded (logged once).
     Mix_Chunk* chunk();
+    // Whether the sound is held decoded: sounds of at most kLongestDecodedAtLoad seconds from the start (with a
+    // mixer open), longer ones once they are first played.
+    bool decoded() const { return _chunk != nullptr; }
+    static constexpr float kLongestDecodedAtLoad = 5.0f;
 
 private:
     AudioClip() = default;
+    // The bytes decoded for the open mixer, fitted to the sound; null when they can't be.
+    Mix_Chunk* Decode() const;
+    // Holds `decoded` as the clip's sound for good.
+    void Keep(Mix_Chunk* decoded);
     std::string _name;
     std::string _bytes;
     Mix_Chunk* _chunk = nullptr;

@@ -1,7 +1,5 @@
 #include "engine/platform/FrameRate.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -10,12 +8,8 @@ FrameRate& FrameRate::Current() {
     return Engine::CurrentService<FrameRate>();
 }
 
-double FrameRate::ShortestFrame(bool vsyncActive) const {
-    if (_targetFrameRate <= 0) {
-        return 0.0;
-    }
-    const double cap = 1.0 / _targetFrameRate;
-    return vsyncActive ? std::max(0.0, cap - kVsyncSlack) : cap;
+double FrameRate::ShortestFrame() const {
+    return _targetFrameRate > 0 ? 1.0 / _targetFrameRate : 0.0;
 }
 
 }  // namespace engine

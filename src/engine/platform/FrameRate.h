@@ -16,16 +16,13 @@ public:
     bool vSync() const { return _vSync; }
     void SetVSync(bool value) { _vSync = value; }
 
-    // The least time a frame takes, in seconds (0: as fast as vsync or the machine allows). While vsync paces the
-    // frames it is a little shorter than the cap, so that waiting for the cap never misses a refresh.
-    double ShortestFrame(bool vsyncActive) const;
+    // The least time from one frame's start to the next's, in seconds (0: as fast as vsync or the machine
+    // allows). The window loop keeps to it with a FramePacer.
+    double ShortestFrame() const;
 
 private:
     friend class Engine;
     FrameRate() = default;
-
-    // Taken off the cap while vsync is on, seconds.
-    static constexpr double kVsyncSlack = 0.002;
 
     int _targetFrameRate = kDefaultTargetFrameRate;
     bool _vSync = true;

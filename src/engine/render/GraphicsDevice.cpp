@@ -324,8 +324,25 @@ SDL_Texture* GraphicsDevice::ExactImageTexture(const Image& image, glm::ivec2 pi
         SDL_SoftStretchLinear(source.surface(), nullptr, exact, nullptr);
         return exact;
     };
-    return CachedImage(image, {image.serial(), pixels.x, pixels.y}, make,
-                       image.isVector() ? _stats.svgRasterisations : _stats.resamples);
+    const ImageKey key{image.serial(), pixels.x, pixels.y};
+    if (!_images.contains(key)) {
+        if (_exactMadeThisFrame >= kNewExactPerFrame) {
+            return nullptr;
+        }
+        ++_exactMadeThisFrame;
+        DropSizeSteps(image.serial());
+    }
+    return CachedImage(image, key, make, image.isVector() ? _stats.svgRasterisations : _stats.resamples);
+}
+
+void GraphicsDevice::DropSizeSteps(uint64_t serial) {
+    std::erase_if(_images, [&](auto& pair) {
+        const bool drop = pair.first.serial == serial && pair.first.width == 0 && pair.second.lastUsed < _frame;
+        if (drop) {
+            DestroyTexture(pair.second.texture);
+        }
+        return drop;
+    });
 }
 
 SDL_Texture* GraphicsDevice::WhiteTexture() {
@@ -943,6 +960,7 @@ void GraphicsDevice::EndFrame() {
         }
         return drop;
     });
+    _exactMadeThisFrame = 0;
     ++_frame;
 }
 

@@ -78,9 +78,13 @@ public:
     // large; raster images ignore it). Null when the image can't be rasterised (logged once).
     SDL_Texture* ImageTexture(const Image& image, glm::vec2 pixels);
     // The texture of `image` at exactly `pixels` (SVGs rasterised, raster images resampled), for drawing
-    // without scaling: for art that has been drawn at one size for a while. At most kLargestExact a side.
+    // without scaling: for art that has been drawn at one size for a while. At most kLargestExact a side. Null
+    // when it can't be made, or isn't made yet: a frame makes at most kNewExactPerFrame of them, and the caller
+    // draws from ImageTexture meanwhile. So a screen of sprites that settle together gets theirs one a frame, each
+    // in the memory that the last one's size step gave back (the steps of an image are dropped as it gets one).
     SDL_Texture* ExactImageTexture(const Image& image, glm::ivec2 pixels);
     static constexpr int kLargestExact = 2048;
+    static constexpr int kNewExactPerFrame = 1;
     // A white pixel, and a soft white disc, for untextured geometry and default particles.
     SDL_Texture* WhiteTexture();
     SDL_Texture* SoftDiscTexture();
@@ -214,6 +218,9 @@ private:
     // number.
     bool Misses(glm::vec2 low, glm::vec2 high) const;
     SDL_Texture* CachedImage(const Image& image, ImageKey key, MakeSurface make, int64_t& counter);
+    // Drops the textures of the image's size steps (and of its own pixels) not drawn this frame: drawn at its
+    // exact size, it seldom needs them again, and they would otherwise stay kEvictAfterFrames beside it.
+    void DropSizeSteps(uint64_t serial);
     // `texture` with its colours turned by `hue` (a cached copy of its image), or itself when it isn't of an image.
     SDL_Texture* TurnedTexture(SDL_Texture* texture, float hue);
     // The part of `quad` from quad coordinates `low` to `high`, showing the texture at those plus `shift`.
@@ -251,6 +258,7 @@ private:
     DeviceStats _stats;
     int64_t _texturesDestroyed = 0;
     int64_t _frame = 0;
+    int _exactMadeThisFrame = 0;
     bool _digesting = false;
     uint64_t _digest = 0;
     std::vector<DrawnPart> _parts;

@@ -8,6 +8,7 @@
 #include "engine/core/GameError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RenderContext.h"
@@ -41,6 +42,11 @@ GraphicsDevice& RenderSystem::device() {
 }
 
 void RenderSystem::DrawFrame() {
+    DrawWorld();
+    DrawOverlay();
+}
+
+void RenderSystem::DrawWorld() {
     GraphicsDevice& device = _window.device();
     _cameras = Camera::allCameras();
     std::stable_sort(_cameras.begin(), _cameras.end(),
@@ -49,9 +55,12 @@ void RenderSystem::DrawFrame() {
     for (const Camera* camera : _cameras) {
         DrawCamera(*camera);
     }
+}
+
+void RenderSystem::DrawOverlay() {
     if (_overlay) {
         try {
-            _overlay(device);
+            _overlay(_window.device());
         } catch (const std::exception& error) {
             Log::Error("{}", error.what());
         }
@@ -88,61 +97,92 @@ void RenderSystem::DrawCamera(const Camera& camera) {
 }
 
 void RenderSystem::OnRender() {
-    GraphicsDevice& device = _window.device();
     if (_window.offscreen()) {
         DrawFrame();
-        SDL_RenderPresent(device.renderer());
+        _window.Present();
         return;
     }
-    // Drawing twice in our own code costs little next to the renderer's filling of pixels, which the parts of
-    // the picture that didn't change are spared.
-    device.BeginDigest();
-    DrawFrame();
-    _parts = device.EndDigest();
+    GraphicsDevice& device = _window.device();
     const glm::ivec2 size = device.outputSize();
     bool fresh = false;
-    SDL_Texture* picture = device.KeptPicture(size, fresh);
-    bool whole = _window.TakeRedrawRequest() || _unchangedInRow >= kLongestUnchanged ||
-                 _parts.size() != _lastParts.size() || fresh;
-    SDL_Rect changed{0, 0, 0, 0};
+    // Where the window presents parts its back buffer is the kept picture.
+    SDL_Texture* picture = device.KeptPicture(_window.presentsParts() ? glm::ivec2(0) : size, fresh);
+    TakeDigest();
+    const bool whole = _window.TakeRedrawRequest() || _unchangedInRow >= kLongestUnchanged ||
+                       _parts.size() != _lastParts.size() || _overlayFrom != _lastOverlayFrom ||
+                       (fresh && picture != nullptr);
+    SDL_Rect changed{0, 0, size.x, size.y};
     if (!whole) {
-        glm::ivec2 low(size);
-        glm::ivec2 high(0);
-        for (size_t i = 0; i < _parts.size(); ++i) {
-            if (_parts[i] == _lastParts[i]) {
-                continue;
-            }
-            // Where it was and where it is now.
-            for (const GraphicsDevice::DrawnPart* part : {&_parts[i], &_lastParts[i]}) {
-                low = glm::min(low, glm::ivec2(part->x0, part->y0));
-                high = glm::max(high, glm::ivec2(part->x1, part->y1));
-            }
-        }
-        if (!(low.x < high.x && low.y < high.y)) {
+        bool overlayChanged = false;
+        if (!ChangedBox(changed, overlayChanged)) {
             ++_unchangedInRow;
             ++_unchangedFrames;
             _window.SetPresentedLastFrame(false);
             return;
         }
-        changed = {low.x, low.y, high.x - low.x, high.y - low.y};
+        // The last drawn parts stay the ones compared with, so the frame that draws it covers where they were.
+        const double now = Time::unscaledTime();
+        if (!overlayChanged && _worldFrameRate > 0 && now - _worldDrawnAt < 1.0 / _worldFrameRate - kWorldRateSlack) {
+            ++_deferredFrames;
+            _window.SetPresentedLastFrame(false);
+            return;
+        }
         ++_partlyDrawnFrames;
     }
     _lastParts.swap(_parts);
+    _lastOverlayFrom = _overlayFrom;
     _unchangedInRow = 0;
-    if (picture == nullptr) {
+    _worldDrawnAt = Time::unscaledTime();
+    if (_window.presentsParts() || picture == nullptr) {
+        device.SetFrameClip(whole || !_window.presentsParts() ? nullptr : &changed);
         DrawFrame();
-        SDL_RenderPresent(device.renderer());
-        _window.SetPresentedLastFrame(true);
-        return;
+        device.SetFrameClip(nullptr);
+        _window.Present(&changed);
+    } else {
+        SDL_SetRenderTarget(device.renderer(), picture);
+        device.SetFrameClip(whole ? nullptr : &changed);
+        DrawFrame();
+        device.SetFrameClip(nullptr);
+        SDL_SetRenderTarget(device.renderer(), nullptr);
+        SDL_RenderCopy(device.renderer(), picture, nullptr, nullptr);
+        _window.Present();
     }
-    SDL_SetRenderTarget(device.renderer(), picture);
-    device.SetFrameClip(whole ? nullptr : &changed);
-    DrawFrame();
-    device.SetFrameClip(nullptr);
-    SDL_SetRenderTarget(device.renderer(), nullptr);
-    SDL_RenderCopy(device.renderer(), picture, nullptr, nullptr);
-    SDL_RenderPresent(device.renderer());
     _window.SetPresentedLastFrame(true);
+}
+
+void RenderSystem::TakeDigest() {
+    // Drawing twice in our own code costs little next to the renderer's filling of pixels, which the parts of
+    // the picture that didn't change are spared.
+    GraphicsDevice& device = _window.device();
+    device.BeginDigest();
+    DrawWorld();
+    _parts = device.EndDigest();
+    _overlayFrom = _parts.size();
+    device.BeginDigest();
+    DrawOverlay();
+    const std::vector<GraphicsDevice::DrawnPart>& overlay = device.EndDigest();
+    _parts.insert(_parts.end(), overlay.begin(), overlay.end());
+}
+
+bool RenderSystem::ChangedBox(SDL_Rect& box, bool& overlayChanged) const {
+    glm::ivec2 low(_window.device().outputSize());
+    glm::ivec2 high(0);
+    for (size_t i = 0; i < _parts.size(); ++i) {
+        if (_parts[i] == _lastParts[i]) {
+            continue;
+        }
+        overlayChanged = overlayChanged || i >= _overlayFrom;
+        // Where it was and where it is now.
+        for (const GraphicsDevice::DrawnPart* part : {&_parts[i], &_lastParts[i]}) {
+            low = glm::min(low, glm::ivec2(part->x0, part->y0));
+            high = glm::max(high, glm::ivec2(part->x1, part->y1));
+        }
+    }
+    if (!(low.x < high.x && low.y < high.y)) {
+        return false;
+    }
+    box = {low.x, low.y, high.x - low.x, high.y - low.y};
+    return true;
 }
 
 void RenderSystem::OnEndOfFrame() {

@@ -12,6 +12,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/render/TextureScroll.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/WorldFrameRate.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ void RegisterRenderTypes() {
     types.RegisterComponent<ParticleSystem>().As<Renderer>();
     types.RegisterComponent<TextRenderer>().As<Renderer>();
     types.RegisterComponent<TextureScroll>();
+    types.RegisterComponent<WorldFrameRate>();
 
     AssetLoaders& loaders = AssetLoaders::Current();
     loaders.Register("image", [](const std::string& file, IAssetResolver&) -> std::shared_ptr<Asset> {

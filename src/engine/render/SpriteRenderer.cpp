@@ -85,8 +85,9 @@ void SpriteRenderer::Render(RenderContext& context) {
             ScreenRect target{topLeft.x, topLeft.y, covered.x, covered.y};
             context.device.DrawTexture(texture, target, _flipX != (quad.across.x < 0), _flipY != (quad.down.y < 0),
                                        _color, effects);
+            return;
         }
-        return;
+        // Not made yet (or not at all): drawn scaled meanwhile.
     }
     SDL_Texture* texture = context.device.ImageTexture(*_sprite, drawn);
     if (texture == nullptr) {

@@ -15,9 +15,11 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/FrameRate.h"
 #include "engine/platform/GameClock.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/PartPresenter.h"
 
 namespace engine {
 namespace {
@@ -132,6 +134,7 @@ Window::Window(WindowOptions options) : _options(std::move(options)), _vsyncRequ
         // Without a display SDL quietly picks an invisible driver: say which one we got.
         Log::Info("Window {}×{} on the {} video driver, {} renderer{}", size.x, size.y, SDL_GetCurrentVideoDriver(),
                   info.name, _vsync ? " with vsync" : "");
+        _partPresenter = PartPresenter::For(_window, _renderer);
     }
     _device = std::make_unique<GraphicsDevice>(_renderer, _surface);
     if (Engine* engine = Engine::TryCurrent()) {
@@ -140,6 +143,7 @@ Window::Window(WindowOptions options) : _options(std::move(options)), _vsyncRequ
 }
 
 Window::~Window() {
+    _partPresenter.reset();
     _device.reset();
     if (_renderer != nullptr) {
         SDL_DestroyRenderer(_renderer);
@@ -200,6 +204,26 @@ void Window::OnPlatformEvents() {
     }
     input.SetScreenSize(size());
     Display::Current().SetSize(glm::vec2(size()));
+}
+
+void Window::Present(const SDL_Rect* part) {
+    const glm::ivec2 whole = size();
+    if (_partPresenter == nullptr) {
+        SDL_RenderPresent(_renderer);
+        _presentedPixels += static_cast<int64_t>(whole.x) * whole.y;
+        return;
+    }
+    const SDL_Rect all{0, 0, whole.x, whole.y};
+    SDL_Rect shown;
+    if (SDL_IntersectRect(part != nullptr ? part : &all, &all, &shown) == SDL_TRUE) {
+        _partPresenter->Present(shown);
+        _presentedPixels += static_cast<int64_t>(shown.w) * shown.h;
+    }
+}
+
+void Window::SetPartPresenter(std::unique_ptr<PartPresenter> presenter) {
+    _partPresenter = std::move(presenter);
+    _redrawRequested = true;
 }
 
 bool Window::TakeRedrawRequest() {
@@ -333,8 +357,9 @@ void Window::HandleEvent(const SDL_Event& event, Input& input) {
 
 void RunWindowLoop(Engine& engine, Window& window, bool virtualClock) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    auto since = [&](Uint64 start) { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency; };
-    Uint64 last = SDL_GetPerformanceCounter();
+    auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
+    FramePacer pacer;
+    double last = now();
     while (!engine.quitRequested()) {
         // Read every frame: a scene (FPSSetup) or the settings may change it while the game runs.
         const FrameRate& rate = FrameRate::Current();
@@ -342,19 +367,21 @@ void RunWindowLoop(Engine& engine, Window& window, bool virtualClock) {
             window.SetVSync(rate.vSync());
         }
         // A frame left unpresented (nothing changed) doesn't wait for the display: the cap alone paces it.
-        const double shortest = rate.ShortestFrame(window.vsync() && window.presentedLastFrame());
-        double elapsed = since(last);
-        if (elapsed < shortest) {
-            // Slept to within a fraction of a millisecond (the system's sleeps overrun by some tens of
-            // microseconds), then spun out the rest, so that waiting costs next to no CPU.
-            const double sleep = shortest - elapsed - kSpinSeconds;
-            if (sleep > 0) {
-                std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
-            }
-            while ((elapsed = since(last)) < shortest) {
-            }
+        const double shortest = rate.ShortestFrame();
+        const double start = pacer.NextStart(now(), shortest, window.vsync() && window.presentedLastFrame());
+        // Slept to within a fraction of a millisecond (the system's sleeps overrun by some tens of microseconds),
+        // then spun out the rest, so that waiting costs next to no CPU.
+        const double sleep = start - now() - kSpinSeconds;
+        if (sleep > 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
         }
-        last = SDL_GetPerformanceCounter();
+        double started = now();
+        while (started < start) {
+            started = now();
+        }
+        pacer.Start(started, shortest);
+        const double elapsed = started - last;
+        last = started;
         if (!virtualClock && elapsed > kLongestFrame) {
             // The game's time of day still counts the stall: a day in the background is a day.
             GameClock::Current().Advance(elapsed - kLongestFrame);

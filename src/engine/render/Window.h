@@ -13,12 +13,14 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace engine {
 
 class GraphicsDevice;
 class Input;
+class PartPresenter;
 
 struct WindowOptions {
     std::string title = "Clamber";
@@ -43,8 +45,9 @@ public:
 
     GraphicsDevice& device() { return *_device; }
     bool offscreen() const { return _options.offscreen; }
-    // Whether presenting waits for the display's refresh: asked for (options, SetVSync) and offered by the renderer.
-    bool vsync() const { return _vsync; }
+    // Whether presenting waits for the display's refresh: asked for (options, SetVSync) and offered by the renderer,
+    // and the window doesn't present parts (they are shown at once).
+    bool vsync() const { return _vsync && _partPresenter == nullptr; }
     bool vsyncRequested() const { return _vsyncRequested; }
     // Switches vsync where the renderer can; an offscreen window never has it.
     void SetVSync(bool value);
@@ -64,6 +67,17 @@ public:
     // Whether the system may have spoilt or lost the picture since the last call (the window was shown, uncovered,
     // resized, …): then it must be drawn again even if nothing in it changed. True at first.
     bool TakeRedrawRequest();
+    // Whether Present can show a part of the picture and keep the back buffer as it was drawn (PartPresenter): a
+    // software renderer's window, or a software GL's under X.
+    bool presentsParts() const { return _partPresenter != nullptr; }
+    // Shows what was drawn: only `part` of it (drawable pixels) where the window presents parts, else all of it
+    // (null: all of it anyway).
+    void Present(const SDL_Rect* part = nullptr);
+    // Pixels shown by Present so far.
+    int64_t presentedPixels() const { return _presentedPixels; }
+    // Replaces the way parts are presented (null: the window presents only whole pictures).
+    void SetPartPresenter(std::unique_ptr<PartPresenter> presenter);
+
     // Whether the last frame was presented (RenderSystem leaves an unchanged picture as it is); vsync paces only
     // frames that are.
     bool presentedLastFrame() const { return _presentedLastFrame; }
@@ -78,6 +92,8 @@ private:
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;
     std::unique_ptr<GraphicsDevice> _device;
+    std::unique_ptr<PartPresenter> _partPresenter;
+    int64_t _presentedPixels = 0;
     bool _vsync = false;
     bool _vsyncRequested = false;
     bool _fullscreen = false;
@@ -93,9 +109,10 @@ private:
 
 // Runs frames on real time until the engine is asked to quit, paced by the engine's FrameRate (at most 60 a
 // second unless it says otherwise): before each frame it switches the window's vsync as FrameRate asks, and
-// waits out what is left of the frame's least time. With `virtualClock` every frame advances
-// 1/60 s as a headless frame does, whatever it took: a slow frame slows the game instead of catching up, and
-// a headless replay of the frames' input repeats the run step for step (recordings).
+// waits for the frame's planned start (FramePacer), so the cap holds even where vsync is on but doesn't wait (a
+// virtual display). With `virtualClock` every frame advances 1/60 s as a headless frame does, whatever it took: a slow
+// frame slows the game instead of catching up, and a headless replay of the frames' input repeats the run step for step
+// (recordings).
 void RunWindowLoop(class Engine& engine, Window& window, bool virtualClock = false);
 
 }  // namespace engine

@@ -110,6 +110,22 @@ TEST(AudioClipTest, AFileThatIsNoSoundFailsToLoadWithADevice) {
     EXPECT_THROW(AudioClip::LoadFile("/nonexistent.wav"), GameError);
 }
 
+// Music holds megabytes decoded: a long sound is only checked when loaded and decoded for good when first played;
+// a short one (an effect) is ready at once.
+TEST(AudioClipTest, ALongSoundIsDecodedWhenFirstPlayedAndAShortOneWhenLoaded) {
+    Engine engine;
+    AudioSystem& audio = engine.AddSystem(std::make_unique<AudioSystem>());
+    ASSERT_FALSE(audio.silent()) << "the dummy device is open";
+    auto music = AudioClip::LoadFile(Sound("music_2"));
+    auto coin = AudioClip::LoadFile(Sound("coin"));
+    EXPECT_GT(music->length(), AudioClip::kLongestDecodedAtLoad);
+    EXPECT_FALSE(music->decoded());
+    EXPECT_TRUE(coin->decoded());
+    audio.PlayMusic(music);
+    EXPECT_TRUE(music->decoded());
+    EXPECT_TRUE(audio.musicPlaying());
+}
+
 TEST(AudioSourceTest, WithoutAnAudioSystemASourceStaysQuiet) {
     Engine engine;
     Scene& scene = engine.scenes().CreateScene("none");

@@ -59,20 +59,14 @@ TEST(DisplayTest, SafeAreaLeavesOutTheInsets) {
     EXPECT_EQ(display.SafeArea(), (PixelRect{0, 0, 1080, 1920}));
 }
 
-TEST(FrameRateTest, AFrameLastsAtLeastTheCapLessALittleWhileVsyncPacesIt) {
+TEST(FrameRateTest, AFrameLastsAtLeastTheCap) {
     Engine engine;
     FrameRate& rate = FrameRate::Current();
     EXPECT_EQ(rate.targetFrameRate(), 60) << "the game runs at 60 until told otherwise";
     EXPECT_TRUE(rate.vSync());
-    struct Case {
-        int target;
-        bool vsync;
-        double shortest;
-    };
-    for (const Case c : {Case{60, false, 1.0 / 60}, Case{60, true, 1.0 / 60 - 0.002}, Case{30, false, 1.0 / 30},
-                         Case{1000, true, 0.0}, Case{0, false, 0.0}, Case{-1, true, 0.0}}) {
-        rate.SetTargetFrameRate(c.target);
-        EXPECT_DOUBLE_EQ(rate.ShortestFrame(c.vsync), c.shortest) << c.target << (c.vsync ? " with vsync" : "");
+    for (const auto& [target, shortest] : {std::pair{60, 1.0 / 60}, {30, 1.0 / 30}, {0, 0.0}, {-1, 0.0}}) {
+        rate.SetTargetFrameRate(target);
+        EXPECT_DOUBLE_EQ(rate.ShortestFrame(), shortest) << target;
     }
 }
 

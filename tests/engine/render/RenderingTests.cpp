@@ -434,6 +434,29 @@ TEST(RenderingTest, TexturesOfImagesNoLongerHeldAreDropped) {
     EXPECT_EQ(world.device().cachedTextures(), held - 1);
 }
 
+// Sprites that settle together get their exact-size textures one a frame, each image giving up the texture it
+// was drawn from until then, so that a screenful of both is never held at once.
+TEST(RenderingTest, SettledSpritesGetExactTexturesOneAFrameInPlaceOfTheirOwn) {
+    RenderTestScene world;
+    for (const auto& [name, x] : {std::pair{"left", -3.0f}, {"middle", 0.0f}, {"right", 3.0f}}) {
+        auto& sprite = world.Object(name, {x, 0, 0}).AddComponent<SpriteRenderer>();
+        sprite.SetSprite(RenderTestScene::Solid(kWhite));
+        sprite.SetSize({2, 2});
+    }
+    world.Frame();
+    const size_t held = world.device().cachedTextures();
+    const int64_t first = world.device().stats().resamples;
+    int64_t made = first;
+    for (int frame = 2; frame <= 40; ++frame) {
+        world.Frame();
+        const int64_t now = world.device().stats().resamples;
+        EXPECT_LE(now - made, 1) << "frame " << frame << " made more than one exact texture";
+        EXPECT_EQ(world.device().cachedTextures(), held) << "frame " << frame << " holds two textures of an image";
+        made = now;
+    }
+    EXPECT_EQ(made - first, 3) << "every sprite has its exact texture by now";
+}
+
 TEST(RenderingTest, ScreenshotsArePngsOfTheFrame) {
     RenderTestScene world;
     auto& sprite = world.Object("sprite").AddComponent<SpriteRenderer>();

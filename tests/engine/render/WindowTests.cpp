@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -10,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PartPresenter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
@@ -176,49 +180,116 @@ TEST(WindowTest, AWindowsUnchangedPictureIsNotDrawnAgainUntilSomethingChanges) {
 }
 
 // Drawn again only where something changed, a window's picture is the one a whole drawing of the frame gives:
-// nothing beyond the change is drawn twice (a translucent square over a shaded ground would show it).
+// nothing beyond the change is drawn twice (a translucent square over a shaded ground would show it). So it is
+// both where the window presents parts, keeping the picture in its back buffer, and where it keeps a texture.
 TEST(WindowTest, APictureDrawnAgainWhereItChangedEqualsTheWholeFrame) {
+    for (const bool parts : {true, false}) {
+        SCOPED_TRACE(parts ? "presenting parts" : "keeping a texture");
+        Engine engine;
+        Window& window = engine.AddSystem(std::make_unique<Window>(WindowOptions{"dummy", {200, 100}, false, false}));
+        ASSERT_TRUE(window.presentsParts()) << "a software renderer's window presents parts";
+        if (!parts) {
+            window.SetPartPresenter(nullptr);
+        }
+        RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>(window));
+        Scene& scene = engine.scenes().CreateScene("moving");
+        scene.Run();
+        GameObject& eye = scene.CreateObject("camera");
+        eye.transform().SetPosition({0, 0, -10});
+        eye.AddComponent<Camera>().SetFieldOfView(53.130102f);  // 10 pixels a unit
+        auto square = [&](const char* name, float half, std::vector<Color> colors) -> GameObject& {
+            GameObject& object = scene.CreateObject(name);
+            Mesh mesh;
+            mesh.vertices = {{-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}};
+            mesh.colors = std::move(colors);
+            mesh.triangles = {0, 1, 2, 0, 2, 3};
+            object.AddComponent<MeshFilter>().SetMesh(mesh);
+            return object;
+        };
+        square("ground", 20,
+               {{0.1f, 0.2f, 0.9f, 1}, {0.9f, 0.2f, 0.1f, 1}, {0.2f, 0.9f, 0.1f, 1}, {0.5f, 0.5f, 0.5f, 1}})
+            .AddComponent<MeshRenderer>()
+            .SetSortingOrder(0);
+        GameObject& glass = square("glass", 1, std::vector<Color>(4, Color{1, 1, 1, 0.5f}));
+        glass.AddComponent<MeshRenderer>().SetSortingOrder(1);
+
+        engine.RunFrame(1.0f / 60.0f);
+        for (int step = 1; step <= 3; ++step) {
+            glass.transform().SetPosition({0.7f * static_cast<float>(step), 0.3f, 0});
+            engine.RunFrame(1.0f / 60.0f);
+        }
+        ASSERT_EQ(render.partlyDrawnFrames(), 3);
+        GraphicsDevice& device = window.device();
+        bool fresh = false;
+        SDL_SetRenderTarget(device.renderer(), parts ? nullptr : device.KeptPicture(device.outputSize(), fresh));
+        std::vector<uint32_t> kept(200 * 100);
+        ASSERT_EQ(SDL_RenderReadPixels(device.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, kept.data(), 200 * 4), 0);
+        SDL_SetRenderTarget(device.renderer(), nullptr);
+        if (parts) {
+            EXPECT_LT(window.presentedPixels(), 2 * 200 * 100) << "after the first frame only the changes are shown";
+        }
+        const Picture whole = render.Capture();
+        int differing = 0;
+        for (size_t i = 0; i < kept.size(); ++i) {
+            // A renderer may round a shaded colour by a step differently into a texture than into the window.
+            for (int shift : {0, 8, 16}) {
+                const int a = static_cast<int>(kept[i] >> shift & 0xFFu);
+                const int b = static_cast<int>(whole.pixels[i] >> shift & 0xFFu);
+                differing += std::abs(a - b) > 1 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "colours of the kept picture unlike the whole frame's";
+    }
+}
+
+// Behind a menu, a world that moves all the time is drawn at the world's frame rate; a change in the overlay is
+// drawn in the frame it happens, with the world as it is then.
+TEST(WindowTest, AChangeOnlyInTheWorldWaitsForTheWorldsFrameRateAndOneInTheOverlayIsDrawnAtOnce) {
     Engine engine;
-    Window& window = engine.AddSystem(std::make_unique<Window>(WindowOptions{"dummy", {200, 100}, false, false}));
+    Window& window = engine.AddSystem(std::make_unique<Window>(WindowOptions{"dummy", {320, 240}, false, false}));
     RenderSystem& render = engine.AddSystem(std::make_unique<RenderSystem>(window));
-    Scene& scene = engine.scenes().CreateScene("moving");
+    Scene& scene = engine.scenes().CreateScene("room");
     scene.Run();
     GameObject& eye = scene.CreateObject("camera");
     eye.transform().SetPosition({0, 0, -10});
-    eye.AddComponent<Camera>().SetFieldOfView(53.130102f);  // 10 pixels a unit
-    auto square = [&](const char* name, float half, std::vector<Color> colors) -> GameObject& {
-        GameObject& object = scene.CreateObject(name);
-        Mesh mesh;
-        mesh.vertices = {{-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}};
-        mesh.colors = std::move(colors);
-        mesh.triangles = {0, 1, 2, 0, 2, 3};
-        object.AddComponent<MeshFilter>().SetMesh(mesh);
-        return object;
-    };
-    square("ground", 20, {{0.1f, 0.2f, 0.9f, 1}, {0.9f, 0.2f, 0.1f, 1}, {0.2f, 0.9f, 0.1f, 1}, {0.5f, 0.5f, 0.5f, 1}})
-        .AddComponent<MeshRenderer>()
-        .SetSortingOrder(0);
-    GameObject& glass = square("glass", 1, std::vector<Color>(4, Color{1, 1, 1, 0.5f}));
-    glass.AddComponent<MeshRenderer>().SetSortingOrder(1);
+    eye.AddComponent<Camera>();
+    GameObject& card = scene.CreateObject("card");
+    Mesh square;
+    square.vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    square.colors = std::vector<Color>(4, Color{0.9f, 0.2f, 0.1f, 1});
+    square.triangles = {0, 1, 2, 0, 2, 3};
+    card.AddComponent<MeshFilter>().SetMesh(square);
+    card.AddComponent<MeshRenderer>();
+    float buttonX = 10;
+    render.SetOverlay([&](GraphicsDevice& device) {
+        const SDL_Color white{255, 255, 255, 255};
+        const SDL_Vertex corners[] = {{{buttonX, 10}, white, {0, 0}},
+                                      {{buttonX + 20, 10}, white, {0, 0}},
+                                      {{buttonX + 20, 30}, white, {0, 0}},
+                                      {{buttonX, 30}, white, {0, 0}}};
+        const int indices[] = {0, 1, 2, 0, 2, 3};
+        device.DrawGeometry(nullptr, corners, 4, indices, 6);
+    });
+    render.SetWorldFrameRate(30);
 
     engine.RunFrame(1.0f / 60.0f);
-    for (int step = 1; step <= 3; ++step) {
-        glass.transform().SetPosition({0.7f * static_cast<float>(step), 0.3f, 0});
+    for (int frame = 1; frame <= 10; ++frame) {
+        card.transform().SetPosition({0.1f * static_cast<float>(frame), 0, 0});
         engine.RunFrame(1.0f / 60.0f);
     }
-    ASSERT_EQ(render.partlyDrawnFrames(), 3);
-    GraphicsDevice& device = window.device();
-    bool fresh = false;
-    SDL_SetRenderTarget(device.renderer(), device.KeptPicture(device.outputSize(), fresh));
-    std::vector<uint32_t> kept(200 * 100);
-    ASSERT_EQ(SDL_RenderReadPixels(device.renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, kept.data(), 200 * 4), 0);
-    SDL_SetRenderTarget(device.renderer(), nullptr);
-    const Picture whole = render.Capture();
-    int differing = 0;
-    for (size_t i = 0; i < kept.size(); ++i) {
-        differing += (kept[i] & 0xFFFFFFu) != (whole.pixels[i] & 0xFFFFFFu) ? 1 : 0;
+    EXPECT_EQ(render.deferredFrames(), 5) << "every other frame of the moving world waits at 30 a second";
+    EXPECT_EQ(render.partlyDrawnFrames(), 5);
+    card.transform().SetPosition({1.1f, 0, 0});
+    buttonX = 15;
+    engine.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(render.deferredFrames(), 5) << "a change in the overlay doesn't wait";
+    EXPECT_EQ(render.partlyDrawnFrames(), 6);
+    render.SetWorldFrameRate(0);
+    for (int frame = 12; frame <= 14; ++frame) {
+        card.transform().SetPosition({0.1f * static_cast<float>(frame), 0, 0});
+        engine.RunFrame(1.0f / 60.0f);
     }
-    EXPECT_EQ(differing, 0) << "pixels of the kept picture unlike the whole frame's";
+    EXPECT_EQ(render.deferredFrames(), 5) << "without a world frame rate every change is drawn";
 }
 
 }  // namespace
