@@ -10,6 +10,7 @@
 #include "engine/data/LoadError.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/tasks/Scheduler.h"
+#include "support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -53,9 +54,8 @@ protected:
     }
 
     Engine engine;
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("clamber-catalogue-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    clamber::testing::TemporaryFolder scratch;
+    std::filesystem::path folder = scratch.path();
 };
 
 TEST_F(CatalogueTest, LocateReturnsEntriesCarryingEveryKeyInOrder) {

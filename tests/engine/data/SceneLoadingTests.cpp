@@ -12,6 +12,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/data/SceneTemplate.h"
 #include "engine/data/TypeRegistry.h"
+#include "support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -132,10 +133,8 @@ protected:
         return path;
     }
 
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("clamber-scene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    clamber::testing::TemporaryFolder scratch;
+    std::filesystem::path folder = scratch.path();
     FileResolver resolver;
     Engine engine;
 };
