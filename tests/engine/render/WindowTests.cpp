@@ -144,6 +144,18 @@ TEST(WindowTest, TheLoopSwitchesVsyncAsTheFrameRateAsks) {
     EXPECT_FALSE(window.vsync());
 }
 
+// A red square two units wide at the origin, drawn as a mesh.
+GameObject& AddCard(Scene& scene) {
+    GameObject& card = scene.CreateObject("card");
+    Mesh square;
+    square.vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    square.colors = std::vector<Color>(4, Color{0.9f, 0.2f, 0.1f, 1});
+    square.triangles = {0, 1, 2, 0, 2, 3};
+    card.AddComponent<MeshFilter>().SetMesh(square);
+    card.AddComponent<MeshRenderer>();
+    return card;
+}
+
 // An idle screen costs next to nothing: a frame that would show what the window shows is left undrawn, until
 // something in it changes or the system may have spoilt the picture.
 TEST(WindowTest, AWindowsUnchangedPictureIsNotDrawnAgainUntilSomethingChanges) {
@@ -155,13 +167,7 @@ TEST(WindowTest, AWindowsUnchangedPictureIsNotDrawnAgainUntilSomethingChanges) {
     GameObject& eye = scene.CreateObject("camera");
     eye.transform().SetPosition({0, 0, -10});
     eye.AddComponent<Camera>();
-    GameObject& card = scene.CreateObject("card");
-    Mesh square;
-    square.vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
-    square.colors = std::vector<Color>(4, Color{0.9f, 0.2f, 0.1f, 1});
-    square.triangles = {0, 1, 2, 0, 2, 3};
-    card.AddComponent<MeshFilter>().SetMesh(square);
-    card.AddComponent<MeshRenderer>();
+    GameObject& card = AddCard(scene);
 
     engine.RunFrames(6);
     EXPECT_EQ(render.unchangedFrames(), 5) << "the first frame is drawn, the same picture again is not";
@@ -253,13 +259,7 @@ TEST(WindowTest, AChangeOnlyInTheWorldWaitsForTheWorldsFrameRateAndOneInTheOverl
     GameObject& eye = scene.CreateObject("camera");
     eye.transform().SetPosition({0, 0, -10});
     eye.AddComponent<Camera>();
-    GameObject& card = scene.CreateObject("card");
-    Mesh square;
-    square.vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
-    square.colors = std::vector<Color>(4, Color{0.9f, 0.2f, 0.1f, 1});
-    square.triangles = {0, 1, 2, 0, 2, 3};
-    card.AddComponent<MeshFilter>().SetMesh(square);
-    card.AddComponent<MeshRenderer>();
+    GameObject& card = AddCard(scene);
     float buttonX = 10;
     render.SetOverlay([&](GraphicsDevice& device) {
         const SDL_Color white{255, 255, 255, 255};
