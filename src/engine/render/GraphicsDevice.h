@@ -112,10 +112,11 @@ public:
     // Triangles of `texture` (as for DrawGeometry, drawn tinted by `tint` rather than by their corners' colours)
     // that stay as they are from frame to frame may be drawn from a picture of them made once at their size
     // (BakedPictures): a plain copy, however they stretch the texture, with the very pixels drawing them gives.
-    // Only with a software target, where stretching costs the most. PlanBake says what such a picture would be
-    // known by (key 0: none can be made: no software target, a texture not of an image, a box too large), so
+    // Only with a software target (makesPictures), where stretching costs the most. PlanBake says what such a picture
+    // would be known by (key 0: none can be made: no software target, a texture not of an image, a box too large), so
     // that a caller can wait until its triangles hold still; DrawBaked draws from the picture, making it first
     // when needed, and returns false when none can be made (draw the triangles then).
+    bool makesPictures() const { return _softwareTarget != nullptr; }
     BakedPictures::Plan PlanBake(SDL_Texture* texture, const TriangleList& triangles, float hue = 0);
     bool DrawBaked(SDL_Texture* texture, const TriangleList& triangles, const BakedPictures::Plan& plan,
                    const Color& tint, float hue = 0);

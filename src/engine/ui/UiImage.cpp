@@ -261,15 +261,17 @@ void UiImage::Draw(const UiDrawContext& context) {
         if (texture == nullptr) {
             return;
         }
-        // The picture's colours come from the tint alone, so that fades and colour changes keep it.
-        const std::vector<SDL_Vertex>& white = mesh.PixelVertices(context, matrix, Color::White());
-        const TriangleList triangles{white.data(), static_cast<int>(white.size()), mesh.indices().data(),
-                                     static_cast<int>(mesh.indices().size())};
-        const BakedPictures::Plan plan = context.device.PlanBake(texture, triangles, _hue);
-        _steadyFrames = plan.key != 0 && plan.key == _bakeKey ? _steadyFrames + 1 : 0;
-        _bakeKey = plan.key;
-        if (_steadyFrames >= kSteadyFrames && context.device.DrawBaked(texture, triangles, plan, color, _hue)) {
-            return;
+        if (context.device.makesPictures()) {
+            // The picture's colours come from the tint alone, so that fades and colour changes keep it.
+            const std::vector<SDL_Vertex>& white = mesh.PixelVertices(context, matrix, Color::White());
+            const TriangleList triangles{white.data(), static_cast<int>(white.size()), mesh.indices().data(),
+                                         static_cast<int>(mesh.indices().size())};
+            const BakedPictures::Plan plan = context.device.PlanBake(texture, triangles, _hue);
+            _steadyFrames = plan.key != 0 && plan.key == _bakeKey ? _steadyFrames + 1 : 0;
+            _bakeKey = plan.key;
+            if (_steadyFrames >= kSteadyFrames && context.device.DrawBaked(texture, triangles, plan, color, _hue)) {
+                return;
+            }
         }
     } else {
         texture = context.device.WhiteTexture();
