@@ -40,6 +40,9 @@ public:
 
     template <class T>
     void Field(std::string_view name, T& value);
+    // A whole number that may not be below `least`: loading a smaller one fails with "should be at least
+    // <least>[ <unit>], found <value>".
+    void FieldAtLeast(std::string_view name, int32_t& value, int32_t least, std::string_view unit = {});
 
     // True while loading values into the object, false while reading them out of it.
     virtual bool loading() const = 0;
@@ -184,6 +187,21 @@ void FieldBinder::Field(std::string_view name, T& value) {
         BindValue(*this, value);
         EndField();
     }
+}
+
+inline void FieldBinder::FieldAtLeast(std::string_view name, int32_t& value, int32_t least, std::string_view unit) {
+    if (!BeginField(name)) {
+        return;
+    }
+    Value(value);
+    if (loading() && value < least) {
+        std::string problem = "should be at least " + std::to_string(least);
+        if (!unit.empty()) {
+            problem.append(" ").append(unit);
+        }
+        Fail(problem + ", found " + std::to_string(value));
+    }
+    EndField();
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "ui/menu/ChestDailyRewardView.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/data/FieldBinder.h"
 #include "engine/tasks/Scheduler.h"
@@ -16,13 +14,7 @@ void ChestDailyRewardView::Bind(engine::FieldBinder& binder) {
     binder.Field("_chestOpen", _chestOpen);
     binder.Field("_chestClosed", _chestClosed);
     binder.Field("_timer", _timer);
-    if (binder.BeginField("_intervalForUpdateTimerMinutes")) {
-        engine::BindValue(binder, _intervalForUpdateTimerMinutes);
-        if (binder.loading() && _intervalForUpdateTimerMinutes <= 0) {
-            binder.Fail(fmt::format("should be at least 1 minute, found {}", _intervalForUpdateTimerMinutes));
-        }
-        binder.EndField();
-    }
+    binder.FieldAtLeast("_intervalForUpdateTimerMinutes", _intervalForUpdateTimerMinutes, 1, "minute");
 }
 
 void ChestDailyRewardView::OnDestroy() {

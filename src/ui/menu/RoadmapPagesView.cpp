@@ -17,13 +17,7 @@ namespace clamber {
 void RoadmapPagesView::Bind(engine::FieldBinder& binder) {
     binder.Field("_leftArrowButton", _leftArrowButton);
     binder.Field("_rightArrowButton", _rightArrowButton);
-    if (binder.BeginField("_countElementsOnPage")) {
-        engine::BindValue(binder, _countElementsOnPage);
-        if (binder.loading() && _countElementsOnPage <= 0) {
-            binder.Fail(fmt::format("should be at least 1, found {}", _countElementsOnPage));
-        }
-        binder.EndField();
-    }
+    binder.FieldAtLeast("_countElementsOnPage", _countElementsOnPage, 1);
     binder.Field("_pageText", _pageText);
 }
 

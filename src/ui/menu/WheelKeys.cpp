@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/data/FieldBinder.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
@@ -15,13 +13,7 @@ namespace clamber {
 void WheelKeys::Bind(engine::FieldBinder& binder) {
     binder.Field("_wheel", _wheel);
     binder.Field("_next", _next);
-    if (binder.BeginField("_firstAge")) {
-        engine::BindValue(binder, _firstAge);
-        if (binder.loading() && _firstAge < 1) {
-            binder.Fail(fmt::format("should be at least 1, found {}", _firstAge));
-        }
-        binder.EndField();
-    }
+    binder.FieldAtLeast("_firstAge", _firstAge, 1);
 }
 
 bool WheelKeys::OnMove(engine::MoveDirection direction, engine::Selectable& from, engine::Selectable*) {

@@ -54,6 +54,7 @@ class EveryKind : public Component {
 public:
     bool flag = false;
     int32_t count = 3;
+    int32_t minutes = 1;
     float speed = 0;
     std::string label = "default";
     glm::vec2 offset{0};
@@ -75,6 +76,7 @@ public:
     void Bind(FieldBinder& binder) override {
         binder.Field("_flag", flag);
         binder.Field("_count", count);
+        binder.FieldAtLeast("_minutes", minutes, 1, "minute");
         binder.Field("_speed", speed);
         binder.Field("_label", label);
         binder.Field("_offset", offset);
@@ -244,6 +246,9 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownFieldInARecord",
             R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_ranges": [{"min": 1, "mx": 2}]}]}]})",
             "a: EveryKind._ranges[0].mx: unknown field"},
+        BrokenCase{"BelowItsLeast",
+                   R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_minutes": 0}]}]})",
+                   "a: EveryKind._minutes: should be at least 1 minute, found 0"},
         BrokenCase{"WrongKind", R"({"objects": [{"id": "a", "components": [{"type": "EveryKind", "_count": 1.5}]}]})",
                    "a: EveryKind._count: expected a whole number, found 1.5"},
         BrokenCase{"WrongKindInList",
